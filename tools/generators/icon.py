@@ -1,0 +1,221 @@
+"""The application icon "rezicon": a globe on a yellow field, bright blue
+sea, dark green land, its right-hand part in night.
+
+Drawn from the generated MAP_1.bin and LAKE_MAP.bin: the outlines are
+filled into an equirectangular land mask, and the globe is an orthographic
+view of it. Every pixel is averaged from a grid of sub-samples. The 32 px
+image uses a fixed 16-colour palette (palette PNG and a classic 4-bit .ico);
+64, 128 and 256 px are true-colour PNGs of the same design."""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+import common
+
+MASK_W, MASK_H = 2048, 1024      # land mask, equirectangular
+CENTER_LON, CENTER_LAT = 15.0, 22.0
+SUN_ANGLE = 62.0                 # degrees the sun sits left of the viewer
+SIZES = (32, 64, 128, 256)
+
+YELLOW = (255, 214, 0)
+SEA = (0, 128, 255)
+LAND = (0, 100, 0)
+NIGHT_SEA = (0, 0, 128)
+NIGHT_LAND = (0, 64, 48)
+RIM = (0, 0, 64)
+
+# 16 colours: the design colours plus blends that the 32 px image needs at
+# edges (rim against field, day against night, coast).
+PALETTE = [
+    (0, 0, 0), YELLOW, SEA, LAND, NIGHT_SEA, NIGHT_LAND, RIM,
+    (128, 107, 32),     # rim / field blend
+    (0, 64, 192),       # day sea / night sea
+    (0, 114, 128),      # sea / land
+    (0, 82, 88),        # night sea / night land, land / night
+    (64, 112, 160),     # sea edge / field
+    (192, 170, 16),     # field, slightly dark
+    (0, 24, 96),        # night sea / rim
+    (0, 96, 224),       # sea, slightly dark
+    (255, 255, 255),
+]
+
+
+def read_records(path):
+    with open(path, "rb") as f:
+        b = f.read()
+    pos, recs = 0, []
+    while True:
+        n, _ = struct.unpack_from("<hh", b, pos)
+        pos += 4
+        if n < 0:
+            return recs
+        recs.append(list(struct.iter_unpack("<hh", b[pos:pos + 4 * n])))
+        pos += 4 * n
+
+
+def land_mask(map_path, lake_path):
+    """Even-odd scanline fill of land, with lakes cut out. Row r samples
+    latitude at the middle of the row; column c longitude likewise."""
+    crossings = [[] for _ in range(MASK_H)]
+    for path in (map_path, lake_path):
+        for rec in read_records(path):
+            n = len(rec)
+            for k in range(n):
+                (x1, y1), (x2, y2) = rec[k - 1], rec[k]
+                if y1 == y2:
+                    continue
+                # map units -> mask pixels
+                c1 = (x1 + 16000) * MASK_W / 32000.0
+                c2 = (x2 + 16000) * MASK_W / 32000.0
+                r1 = (16000 - y1) * MASK_H / 32000.0
+                r2 = (16000 - y2) * MASK_H / 32000.0
+                lo, hi = min(r1, r2), max(r1, r2)
+                r = max(0, math.ceil(lo - 0.5))
+                while r < MASK_H and r + 0.5 < hi:
+                    t = (r + 0.5 - r1) / (r2 - r1)
+                    crossings[r].append(c1 + t * (c2 - c1))
+                    r += 1
+    mask = []
+    for r in range(MASK_H):
+        row = bytearray(MASK_W)
+        xs = sorted(crossings[r])
+        for k in range(0, len(xs) - 1, 2):
+            a = max(0, math.ceil(xs[k] - 0.5))
+            b = min(MASK_W, math.ceil(xs[k + 1] - 0.5))
+            for c in range(a, b):
+                row[c] ^= 1
+        mask.append(row)
+    return mask
+
+
+def shade(u, v, mask, rim_inner2):
+    """Colour of the view point (u, v), both -1..1 with v up; the globe has
+    a rim outside radius sqrt(rim_inner2)."""
+    rr = u * u + v * v
+    if rr > 1.0:
+        return YELLOW
+    if rr > rim_inner2:
+        return RIM
+    w = math.sqrt(1.0 - rr)
+    # rotate view -> earth: tilt by centre latitude, then turn by longitude
+    p = math.radians(CENTER_LAT)
+    y = v * math.cos(p) + w * math.sin(p)
+    z = -v * math.sin(p) + w * math.cos(p)
+    lat = math.degrees(math.asin(max(-1.0, min(1.0, y))))
+    lon = CENTER_LON + math.degrees(math.atan2(u, z))
+    lon = (lon + 180.0) % 360.0 - 180.0
+    c = min(MASK_W - 1, int((lon + 180.0) / 360.0 * MASK_W))
+    r = min(MASK_H - 1, int((90.0 - lat) / 180.0 * MASK_H))
+    land = mask[r][c]
+    a = math.radians(SUN_ANGLE)
+    night = -u * math.sin(a) + w * math.cos(a) < 0.0
+    if night:
+        return NIGHT_LAND if land else NIGHT_SEA
+    return LAND if land else SEA
+
+
+def render(size, mask):
+    """RGB rows; sub-sampled on a grid whose density grows for small sizes."""
+    sub = 8 if size <= 64 else 4
+    radius = size * 0.47
+    rim = max(1.0, size / 32.0)            # rim width in pixels
+    rim_inner2 = ((radius - rim) / radius) ** 2
+    cx = cy = size / 2.0
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            acc = [0, 0, 0]
+            for sy in range(sub):
+                for sx in range(sub):
+                    u = (px + (sx + 0.5) / sub - cx) / radius
+                    v = (cy - (py + (sy + 0.5) / sub)) / radius
+                    col = shade(u, v, mask, rim_inner2)
+                    acc[0] += col[0]
+                    acc[1] += col[1]
+                    acc[2] += col[2]
+            n = sub * sub
+            row.append(tuple((a + n // 2) // n for a in acc))
+        rows.append(row)
+    return rows
+
+
+def nearest(col):
+    return min(range(len(PALETTE)),
+               key=lambda i: sum((a - b) ** 2 for a, b in zip(col, PALETTE[i])))
+
+
+def png_chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data
+            + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+
+def png(width, height, raw, colour_type, depth, plte=None):
+    out = b"\x89PNG\r\n\x1a\n"
+    out += png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth,
+                                          colour_type, 0, 0, 0))
+    if plte is not None:
+        out += png_chunk(b"PLTE", b"".join(bytes(c) for c in plte))
+    out += png_chunk(b"IDAT", zlib.compress(raw, 9))
+    out += png_chunk(b"IEND", b"")
+    return out
+
+
+def png_rgb(rows):
+    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
+    return png(len(rows[0]), len(rows), raw, 2, 8)
+
+
+def png_indexed4(idx_rows):
+    raw = bytearray()
+    for row in idx_rows:
+        raw.append(0)
+        for k in range(0, len(row), 2):
+            raw.append((row[k] << 4) | (row[k + 1] if k + 1 < len(row) else 0))
+    return png(len(idx_rows[0]), len(idx_rows), bytes(raw), 3, 4, PALETTE)
+
+
+def ico_4bit(idx_rows):
+    """Classic .ico: one 32x32 4-bit DIB image with an all-opaque mask."""
+    h = len(idx_rows)
+    w = len(idx_rows[0])
+    xor = bytearray()
+    for row in reversed(idx_rows):                 # DIBs are bottom-up
+        for k in range(0, w, 2):
+            xor.append((row[k] << 4) | row[k + 1])
+    and_stride = ((w + 31) // 32) * 4
+    mask = bytes(and_stride * h)
+    pal = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    dib = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 4, 0,
+                      len(xor) + len(mask), 0, 0, 16, 0) + pal + bytes(xor) + mask
+    header = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", w, h, 16, 0, 1, 4, len(dib), 6 + 16)
+    return header + entry + dib
+
+
+def generate(out_dir):
+    mask = land_mask(os.path.join(out_dir, "MAP_1.bin"),
+                     os.path.join(out_dir, "LAKE_MAP.bin"))
+    written = []
+    for size in SIZES:
+        rows = render(size, mask)
+        name = "rezicon_%d.png" % size
+        if size == 32:
+            idx = [[nearest(c) for c in row] for row in rows]
+            data = png_indexed4(idx)
+            with open(os.path.join(out_dir, "rezicon.ico"), "wb") as f:
+                f.write(ico_4bit(idx))
+            written.append("rezicon.ico")
+        else:
+            data = png_rgb(rows)
+        with open(os.path.join(out_dir, name), "wb") as f:
+            f.write(data)
+        written.append(name)
+    return written
+
+
+if __name__ == "__main__":
+    generate(sys.argv[1] if len(sys.argv) > 1 else common.DATA_DIR)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+// Integer points and rectangles, in whatever units the surface or window that
+// uses them speaks (pixels, or logical units under a mapping).
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+// Left/top inclusive, right/bottom exclusive, as the window system counts them.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The intersection of two rectangles; empty when they do not overlap.
+inline Rect Intersect(const Rect& a, const Rect& b)
+{
+    Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    if (r.IsEmpty())
+        return Rect{};
+    return r;
+}
+
+inline bool Intersects(const Rect& a, const Rect& b) { return !Intersect(a, b).IsEmpty(); }
+
+} // namespace ui
+
+namespace ui {
+
+// A point as stored in the program's data: two signed 16-bit values. Drawing
+// calls take arrays of these straight from a locked resource.
+struct ShortPoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    friend bool operator==(const ShortPoint&, const ShortPoint&) = default;
+};
+
+// A point in floating point, for conversions whose rounding tests look at.
+struct PointF {
+    double x = 0;
+    double y = 0;
+};
+
+} // namespace ui
