@@ -55,19 +55,12 @@ std::vector<Line> Parse(const std::string& bytes)
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t newline = bytes.find('\n', start);
+        const std::size_t end = newline == std::string::npos ? bytes.size() : newline;
+        const bool carriageReturn = end > start && bytes[end - 1] == '\r';
         Line line;
-        if (newline == std::string::npos) {
-            line.raw = bytes.substr(start);
-            start = bytes.size();
-        } else {
-            line.raw = bytes.substr(start, newline - start);
-            line.ending = "\n";
-            start = newline + 1;
-        }
-        if (!line.raw.empty() && line.raw.back() == '\r') {
-            line.raw.pop_back();
-            line.ending.insert(0, 1, '\r');
-        }
+        line.raw.assign(bytes, start, end - start - (carriageReturn ? 1 : 0));
+        line.ending = std::string(carriageReturn ? "\r" : "") + (newline == std::string::npos ? "" : "\n");
+        start = newline == std::string::npos ? bytes.size() : newline + 1;
         const std::string_view text = Trim(line.raw);
         if (!text.empty() && text.front() == '[') {
             const std::size_t close = text.find(']');
