@@ -1,0 +1,106 @@
+#include "app/SettingsFile.h"
+
+#include "ui/ProfileFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(QString::fromStdString(ui::SettingsDirectory()));
+        QFile::remove(QString::fromStdString(ui::ProfilePath(kName)));
+    }
+    static void Write(const std::string& text)
+    {
+        QFile file(QString::fromStdString(ui::ProfilePath(kName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    static std::string Read()
+    {
+        QFile file(QString::fromStdString(ui::ProfilePath(kName)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+    }
+    static constexpr const char* kName = "OVEX.INI";
+};
+
+TEST_F(SettingsFileTest, NoFileGivesEveryDefault)
+{
+    const app::StoredSettings s = app::ReadStoredSettings(kName);
+    EXPECT_EQ(s.placement, (ui::Rect{0, 0, 200, 200}));
+    EXPECT_FALSE(s.cityBackground);
+    EXPECT_EQ(s.dayColor, 192);
+    EXPECT_EQ(s.nightMask, 65);
+    EXPECT_FALSE(s.showGrid);
+    EXPECT_FALSE(s.showBorders);
+    EXPECT_FALSE(s.showDateline);
+    EXPECT_FALSE(s.noFeatures);
+    EXPECT_TRUE(s.showClocks);
+    EXPECT_TRUE(s.datelineDate);
+    EXPECT_FALSE(s.datelineDay);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(s.cities[i], "None");
+        EXPECT_EQ(s.dstChoices[i], 0);
+    }
+    EXPECT_FALSE(app::ReadMaximized(kName));
+}
+
+TEST_F(SettingsFileTest, OutOfRangeValuesFallBack)
+{
+    Write("[Status]\nLeft=-20\nTop=5\nWidth=0\nHeight=-3\n"
+          "[Colors]\nDayTimeColor=300\nNightTimeMask=256\n"
+          "[Clocks]\nDSTChoice0=3\nDSTChoice1=-1\nDSTChoice2=2\n"
+          "City3=" + std::string(50, 'c') + "\n");
+    const app::StoredSettings s = app::ReadStoredSettings(kName);
+    EXPECT_EQ(s.placement, (ui::Rect{-20, 5, 180, 205})); // negative positions kept, sizes of 0 or less fall back
+    EXPECT_EQ(s.dayColor, 44);                            // low 8 bits of 300
+    EXPECT_EQ(s.nightMask, 0);                            // low 8 bits of 256
+    EXPECT_EQ(s.dstChoices[0], 0);
+    EXPECT_EQ(s.dstChoices[1], 0);
+    EXPECT_EQ(s.dstChoices[2], 2);
+    EXPECT_EQ(s.cities[3], std::string(39, 'c'));
+}
+
+TEST_F(SettingsFileTest, LabelsAreCutAtTheComma)
+{
+    EXPECT_EQ(app::LabelOf("Sydney, Australia"), "Sydney");
+    EXPECT_EQ(app::LabelOf("Hong Kong"), "Hong Kong");
+    EXPECT_EQ(app::LabelOf("None"), "None");
+}
+
+TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
+{
+    Write("[Colors]\nDayTimeColor=100\n[TimeZone]\nTimeZone=19\n");
+    app::ExitSettings out;
+    out.placement = ui::Rect{-5, 10, 395, 310};
+    out.maximized = true;
+    out.showGrid = true;
+    out.datelineDate = false;
+    out.datelineDay = true;
+    out.cities.fill("None");
+    out.cities[3] = "Sydney, Australia";
+    out.dstChoices[3] = 2;
+    app::WriteExitSettings(kName, out);
+
+    const app::StoredSettings in = app::ReadStoredSettings(kName);
+    EXPECT_EQ(in.placement, out.placement);
+    EXPECT_TRUE(app::ReadMaximized(kName));
+    EXPECT_TRUE(in.showGrid);
+    EXPECT_FALSE(in.datelineDate);
+    EXPECT_TRUE(in.datelineDay);
+    EXPECT_EQ(in.cities[3], "Sydney, Australia");
+    EXPECT_EQ(in.cities[4], "None");
+    EXPECT_EQ(in.dstChoices[3], 2);
+    EXPECT_EQ(in.dayColor, 100);
+    const std::string text = Read();
+    EXPECT_NE(text.find("[TimeZone]\nTimeZone=19\n"), std::string::npos);
+    EXPECT_NE(text.find("Width=400\nHeight=300\nMaximized=1\n"), std::string::npos);
+    EXPECT_NE(text.find("City11=None\nDSTChoice11=0\n"), std::string::npos);
+}
+
+} // namespace
