@@ -1,5 +1,6 @@
 #include "resources/InstallResources.h"
 
+#include "resources/MenuTable.h"
 #include "resources/StringTable.h"
 
 namespace resources {
@@ -7,6 +8,7 @@ namespace resources {
 void InstallResources()
 {
     InstallStringTable();
+    InstallMenusAndAccelerators();
 }
 
 } // namespace resources

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/Message.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+class SystemClock;
+}
+
+namespace app {
+
+// Values that live for the whole run, filled at start-up and read by the
+// main window and its dialogs.
+inline std::string AppName;          // the product name: window title, caption of every message box
+inline std::string SettingsFileName; // the private settings file
+inline std::string HelpFilePath;     // the help file passed to the help engine
+inline int TimeZone = 26;            // the computer's own zone, an index into the zone table
+inline int DayLight = 0;             // the computer's clock is on daylight-saving time
+inline int LowMemoryKB = 75;         // free-memory floor of a base-map rebuild
+inline ui::HWND MainWindowHandle = nullptr;
+inline std::uint32_t CurrentHelpContext = 0; // help topic for F1 in dialogs and menus
+inline bool GrayStripPending = true; // the gray strip has not yet been told to repaint after a frame
+
+// The clock every part of the program reads the time from: the real one, or
+// a fixed one that tests and the render tool put in its place.
+const ui::SystemClock& ProgramClock();
+void SetProgramClock(const ui::SystemClock* clock); // null puts the real clock back
+
+// String numbers the program-wide values come from.
+inline constexpr int kAppNameString = 144;
+inline constexpr int kSettingsFileString = 145;
+inline constexpr int kHelpFileString = 146;
+inline constexpr int kHelpOnHelpString = 147;
+
+// Loads the three names from the string table.
+void LoadProgramNames();
+
+} // namespace app

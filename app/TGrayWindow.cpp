@@ -1,0 +1,41 @@
+#include "app/TGrayWindow.h"
+
+#include "resources/CommandIds.h"
+#include "ui/Brush.h"
+#include "ui/DrawingSurface.h"
+#include "ui/Icon.h"
+
+namespace app {
+
+namespace {
+constexpr int kIconSize = 32;
+}
+
+TGrayWindow::TGrayWindow(ui::TWindow* parent, bool visible) : ui::TWindow(parent, "OVGray")
+{
+    Attr.Style |= ui::WS_CHILD | ui::WS_CLIPSIBLINGS;
+    if (!visible)
+        Attr.Style &= ~ui::WS_VISIBLE;
+    Attr.X = Attr.Y = Attr.W = Attr.H = 0;
+}
+
+const ui::ResponseTable& TGrayWindow::ClassResponses()
+{
+    static const ui::ResponseTable table = ui::MakeResponseTable<TGrayWindow, ui::TWindow>({
+        {ui::Message(ui::WM_NCHITTEST), &TGrayWindow::WMNCHitTest},
+    });
+    return table;
+}
+
+void TGrayWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
+{
+    BandRect = GetClientRect();
+    dc.FillRect(BandRect, ui::kDarkGrayBrush);
+    const ui::Icon icon = ui::LoadIcon(resources::kIconName);
+    if (!icon.IsNull())
+        dc.DrawIcon(BandRect.right - kIconSize, (BandRect.bottom + BandRect.top) / 2 - kIconSize / 2, icon);
+}
+
+void TGrayWindow::WMNCHitTest(ui::TMessage& msg) { msg.Result = ui::HTTRANSPARENT; }
+
+} // namespace app

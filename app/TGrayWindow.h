@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/Window.h"
+
+namespace app {
+
+// The dark gray band behind the clock strip. It lets the mouse through to
+// the main window and carries the program icon at its right end.
+class TGrayWindow : public ui::TWindow {
+public:
+    // visible: whether the strip shows when the band is made.
+    TGrayWindow(ui::TWindow* parent, bool visible);
+
+    DECLARE_RESPONSE_TABLE()
+
+    void Paint(ui::DrawingSurface& dc, bool erase, ui::Rect& paintRect) override;
+    void WMNCHitTest(ui::TMessage& msg);
+
+    ui::Rect BandRect; // the client area as measured by the last paint
+};
+
+} // namespace app

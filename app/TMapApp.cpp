@@ -1,0 +1,87 @@
+#include "app/TMapApp.h"
+
+#include "app/ProgramGlobals.h"
+#include "app/SettingsFile.h"
+#include "app/StartupChecks.h"
+#include "app/TMapWindow.h"
+#include "resources/CommandIds.h"
+#include "time/ComputerZone.h"
+#include "ui/MessageBox.h"
+#include "ui/StringTable.h"
+#include "ui/SystemInfo.h"
+#include "ui/SystemNotices.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kVersionString = 199;
+constexpr int kMemoryString = 157;
+constexpr int kMessageBuffer = 80;
+
+int Refuse(int messageString)
+{
+    ui::MessageBox(nullptr, ui::LoadString(messageString, kMessageBuffer), AppName, ui::MB_ICONHAND);
+    return 0;
+}
+
+} // namespace
+
+TMapApp::TMapApp(const std::string& name, int cmdShow) : ui::TApplication(name, cmdShow) {}
+
+TMapApp::~TMapApp() = default;
+
+void TMapApp::InitMainWindow()
+{
+    MainWindow = new TMapWindow(Name);
+    HookInstance = ui::SetWindowsHook(&HelpKeyFilter);
+}
+
+void TMapApp::InitInstance()
+{
+    ui::TApplication::InitInstance();
+    if (Status != 0)
+        return;
+    LoadAccelerators(resources::kAcceleratorsName);
+    // The system's notices reach the main window as messages, like any other.
+    notices_ = std::make_unique<ui::SystemNotices>(ui::SystemNotices::Callbacks{
+        [] { ui::PostMessage(MainWindowHandle, ui::WM_TIMECHANGE, 0, 0); },
+        [] { ui::PostMessage(MainWindowHandle, ui::WM_WININICHANGE, 0, 0); },
+    });
+}
+
+int HelpKeyFilter(int code, std::uintptr_t, const ui::TMessage& msg)
+{
+    if ((code == ui::MSGF_DIALOGBOX || code == ui::MSGF_MENU) && msg.Message == ui::WM_KEYDOWN &&
+        msg.WParam == ui::VK_F1)
+        ui::PostMessage(MainWindowHandle, ui::WM_HELPREQUEST, static_cast<std::uintptr_t>(code), 0);
+    return 0;
+}
+
+int WinMain(int nCmdShow)
+{
+    LoadProgramNames();
+    if (!VersionPasses(static_cast<std::uint16_t>(ui::GetVersion() & 0xFFFF)))
+        return Refuse(kVersionString);
+
+    const MemoryFloors floors = MemoryFloorsFor((ui::GetWinFlags() & ui::WF_ENHANCED) != 0);
+    LowMemoryKB = floors.lowMemoryKB;
+    if (!MemoryPasses(ui::GetFreeSpace(), floors.startupKB))
+        return Refuse(kMemoryString);
+
+    const bool maximized = ReadMaximized(SettingsFileName);
+    const worldtime::ComputerZone zone = worldtime::ReadComputerZone(ProgramClock());
+    DayLight = zone.dayLight;
+    TimeZone = zone.timeZone;
+
+    int status = 0;
+    {
+        TMapApp app(AppName, StartupShowCommand(nCmdShow, maximized));
+        status = app.Run();
+        ui::UnhookWindowsHook(HookInstance);
+        HookInstance = 0;
+    }
+    return status;
+}
+
+} // namespace app

@@ -1,0 +1,399 @@
+#include "app/TMapWindow.h"
+
+#include "app/DesktopPlacement.h"
+#include "app/ProgramGlobals.h"
+#include "app/SettingsFile.h"
+#include "app/TGrayWindow.h"
+#include "resources/CommandIds.h"
+#include "time/TimeZoneTable.h"
+#include "ui/Cursor.h"
+#include "ui/DisplayInfo.h"
+#include "ui/DrawingSurface.h"
+#include "ui/HelpEngine.h"
+#include "ui/MessageBox.h"
+#include "ui/StringTable.h"
+#include "ui/SystemInfo.h"
+#include "ui/WindowClass.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+constexpr unsigned kTimerId = 0;
+constexpr unsigned kTimerMilliseconds = 15000;
+constexpr std::uint32_t kFramedStyle = 0x12CF0000; // overlapped window, clipping children, visible
+constexpr int kNoTimersString = 154;
+constexpr int kFirstChoiceString = 160;
+constexpr int kNoneString = 163;
+constexpr int kTextBuffer = 40;
+constexpr int kBufferForHelpName = 40;
+constexpr ui::Colour kWindowBackground = ui::RGB(0, 0, 255);
+
+// Help topics picked by highlighting the menu's popups.
+constexpr std::uint32_t kTopicMenuClosed = 400;
+constexpr std::uint32_t kTopicFileMenu = 302;
+constexpr std::uint32_t kTopicDisplayMenu = 303;
+constexpr std::uint32_t kTopicTimeMenu = 301;
+constexpr std::uint32_t kTopicHelpMenu = 300;
+
+} // namespace
+
+TMapWindow::TMapWindow(const std::string& title) : ui::TWindow(nullptr, title)
+{
+    for (int i = 0; i < 5; ++i)
+        choiceTexts_[i] = ui::LoadString(kFirstChoiceString + i, kTextBuffer);
+    zoneNames_ = worldtime::ZoneNames();
+    TimeChanged = false;
+
+    SunRes = ui::LoadResource("SUNDATA_1", ui::RT_RCDATA);
+    CityRes = ui::LoadResource("CITYDATA_1", ui::RT_RCDATA);
+    Geo = map::LoadGeoData();
+
+    FramedStyle = kFramedStyle;
+    MenuName = resources::kMainMenuName;
+
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        Clocks[i] = nullptr;
+        ClockSlots[i].City = choiceTexts_[3];
+        ClockSlots[i].DSTChoice = worldtime::kDstChoiceDefault;
+    }
+
+    const StoredSettings stored = ReadStoredSettings(SettingsFileName);
+    PlacementRect = stored.placement;
+    Attr.X = PlacementRect.left;
+    Attr.Y = PlacementRect.top;
+    Attr.W = PlacementRect.Width();
+    Attr.H = PlacementRect.Height();
+    CityBackground = stored.cityBackground;
+    DayColor = stored.dayColor;
+    NightMask = stored.nightMask;
+
+    ClampToDesktop();
+
+    MapCache.BaseMapValid = false;
+    ShowCities = false;
+    ShowGrid = stored.showGrid;
+    ShowBorders = stored.showBorders;
+    ShowDateline = stored.showDateline;
+    NoFeatures = stored.noFeatures;
+    ShowClocks = stored.showClocks;
+    DatelineDate = stored.datelineDate;
+    DatelineDay = stored.datelineDay;
+
+    ClockCount = 0;
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        ClockSlots[i].City = stored.cities[i];
+        if (ClockSlots[i].City != choiceTexts_[3])
+            ++ClockCount;
+        ClockSlots[i].Label = LabelOf(ClockSlots[i].City);
+        ClockSlots[i].DSTChoice = stored.dstChoices[i];
+    }
+
+    MapView = map::MapView{};
+    Intl = worldtime::ReadIntlSettings();
+
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        ClockTransfer.City[i] = choiceTexts_[3];
+        ClockTransfer.DstChoice[i] = std::make_unique<ui::ComboData>();
+        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[0], true);
+        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[1]);
+        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[2]);
+    }
+    MapOptTransfer.fill(0);
+    ZoneTransfer.DaylightCheck = 0;
+    ZoneTransfer.ZoneList = std::make_unique<ui::ListData>();
+    for (const std::string& name : zoneNames_)
+        ZoneTransfer.ZoneList->AddString(name);
+    ColorTransfer = ColorTransferRecord{};
+    ColorTransfer.Day.Low = ColorTransfer.Night.Low = 0;
+    ColorTransfer.Day.High = ColorTransfer.Night.High = 255;
+}
+
+TMapWindow::~TMapWindow() = default;
+
+const ui::ResponseTable& TMapWindow::ClassResponses()
+{
+    static const ui::ResponseTable table = ui::MakeResponseTable<TMapWindow, ui::TWindow>({
+        {ui::Message(ui::WM_CREATE), &TMapWindow::WMCreate},
+        {ui::Message(ui::WM_SIZE), &TMapWindow::WMSize},
+        {ui::Message(ui::WM_MOVE), &TMapWindow::WMMove},
+        {ui::Message(ui::WM_MENUSELECT), &TMapWindow::WMMenuSelect},
+        {ui::Message(ui::WM_TIMER), &TMapWindow::WMTimer},
+        {ui::Message(ui::WM_TIMECHANGE), &TMapWindow::WMTimeChange},
+        {ui::Message(ui::WM_WININICHANGE), &TMapWindow::WMWinIniChange},
+        {ui::Message(ui::WM_HELPREQUEST), &TMapWindow::WMHelpRequest},
+        {ui::Message(ui::WM_LOWMEMORY), &TMapWindow::HandleLowMemory},
+        {ui::Message(ui::WM_LBUTTONDBLCLK), &TMapWindow::WMLButtonDblClk},
+        {ui::Message(ui::WM_NCLBUTTONDBLCLK), &TMapWindow::WMNCLButtonDblClk},
+        {ui::Message(ui::WM_NCHITTEST), &TMapWindow::WMNCHitTest},
+        {ui::Message(ui::WM_CLOSE), &TMapWindow::WMClose},
+        {ui::Command(resources::CM_FILEEXIT), &TMapWindow::CMFileExit},
+        {ui::Command(resources::CM_HELPCONTENTS), &TMapWindow::CMHelpContents},
+        {ui::Command(resources::CM_HELPONHELP), &TMapWindow::CMHelpOnHelp},
+    });
+    return table;
+}
+
+void TMapWindow::GetWindowClass(ui::WindowClass& windowClass)
+{
+    ui::TWindow::GetWindowClass(windowClass);
+    windowClass.IconName = resources::kIconName;
+    windowClass.MenuName = MenuName;
+    windowClass.Style |= ui::CS_DBLCLKS;
+    windowClass.Background = kWindowBackground;
+}
+
+void TMapWindow::ClampToDesktop()
+{
+    PlacementRect = app::ClampToDesktop(PlacementRect, ui::GetDesktopWindowRect());
+    Attr.X = PlacementRect.left;
+    Attr.Y = PlacementRect.top;
+    Attr.W = PlacementRect.Width();
+    Attr.H = PlacementRect.Height();
+}
+
+void TMapWindow::WMCreate(ui::TMessage&)
+{
+    MainWindowHandle = HWindow;
+    GrayWindow = new TGrayWindow(this, ShowClocks && !NoFeatures && ClockCount != 0);
+    GrayWindow->Create();
+
+    Clocks.fill(nullptr);
+    UpdateClockWindows();
+
+    NumColors = static_cast<std::int16_t>(ui::DisplayColourCount());
+
+    if (!SetTimer(kTimerId, kTimerMilliseconds)) {
+        const std::string text = ui::LoadString(kNoTimersString, 120);
+        ui::MessageBox(HWindow, text, AppName, ui::MB_ICONEXCLAMATION);
+        ui::PostMessage(HWindow, ui::WM_CLOSE, 0, 0);
+    }
+    ApplyFrameAndMenu();
+}
+
+void TMapWindow::ApplyFrameAndMenu()
+{
+    std::uint32_t style = FramedStyle;
+    if (GetStyle() & ui::WS_MAXIMIZE)
+        style |= ui::WS_MAXIMIZE;
+    Attr.Style = style;
+    SetStyle(style);
+    AssignMenu(MenuName);
+    InvalidateRect(false);
+    SetFocus();
+    MenuBar = GetMenu();
+    FileMenu = ui::GetSubMenu(MenuBar, 0);
+    DisplayMenu = ui::GetSubMenu(MenuBar, 1);
+    TimeMenu = ui::GetSubMenu(MenuBar, 2);
+    HelpMenu = ui::GetSubMenu(MenuBar, 3);
+}
+
+bool TMapWindow::StripShown() const { return ShowClocks && !NoFeatures && ClockCount != 0; }
+
+int TMapWindow::ClockStripHeight() const
+{
+    if (!StripShown())
+        return 0;
+    for (const ui::TWindow* clock : Clocks)
+        if (clock)
+            return clock->GetWindowRect().Height();
+    return 0;
+}
+
+void TMapWindow::UpdateClockWindows() { LayoutClocks(); }
+
+void TMapWindow::LayoutClocks()
+{
+    std::uint32_t style = GetStyle();
+    const bool shown = StripShown();
+    style = shown ? (style | ui::WS_CLIPCHILDREN) : (style & ~ui::WS_CLIPCHILDREN);
+    SetStyle(style);
+    if (GrayWindow) {
+        const std::uint32_t band = GrayWindow->GetStyle();
+        GrayWindow->SetStyle(shown ? (band | ui::WS_VISIBLE) : (band & ~ui::WS_VISIBLE));
+    }
+    InvalidateRect(false);
+    if (GrayWindow)
+        GrayWindow->InvalidateRect(false);
+}
+
+void TMapWindow::InvalidateBaseMap() { MapCache.BaseMapValid = false; }
+
+void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
+{
+    ClientRect = GetClientRect();
+    map::FramePaintInputs inputs;
+    inputs.ClientSize = ui::Size{ClientRect.Width(), ClientRect.Height()};
+    inputs.ClockStripHeight = ClockStripHeight();
+    inputs.NightMask = NightMask;
+    inputs.DayColor = DayColor;
+    inputs.NumColors = NumColors;
+    inputs.NoFeatures = NoFeatures;
+    inputs.ShowGrid = ShowGrid;
+    inputs.ShowBorders = ShowBorders;
+    inputs.ShowDateline = ShowDateline;
+    inputs.CityBackground = CityBackground;
+    inputs.DatelineDate = DatelineDate;
+    inputs.Geo = Geo;
+    inputs.View = MapView;
+    inputs.SunRes = SunRes;
+    inputs.Clock = &ProgramClock();
+    inputs.TimeZone = TimeZone;
+    inputs.DayLight = DayLight;
+    inputs.Intl = &Intl;
+    inputs.LowMemoryKB = LowMemoryKB;
+    inputs.FreeMemoryBytes = [] { return ui::GetFreeSpace(); };
+    inputs.ShowWaitCursor = [] { return ui::ShowWaitCursor(); };
+
+    const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
+    if (outcome.painted) {
+        bool clocksTold = false;
+        for (ui::TWindow* clock : Clocks) {
+            if (clock) {
+                clock->InvalidateRect(false);
+                clocksTold = true;
+            }
+        }
+        if (clocksTold && GrayStripPending && GrayWindow) {
+            GrayWindow->InvalidateRect(false);
+            GrayStripPending = false;
+        }
+    }
+    if (outcome.failed)
+        ui::PostMessage(HWindow, ui::WM_LOWMEMORY, 0, 0);
+}
+
+void TMapWindow::WMSize(ui::TMessage& msg)
+{
+    const auto sizeType = static_cast<unsigned>(msg.WParam);
+    if (sizeType != ui::SIZE_MINIMIZED && sizeType != ui::SIZE_MAXIMIZED)
+        PlacementRect = GetWindowRect();
+    ui::TWindow::WMSize(msg);
+    LayoutClocks();
+    InvalidateBaseMap();
+}
+
+void TMapWindow::WMMove(ui::TMessage& msg)
+{
+    if (!IsZoomed() && !IsIconic())
+        PlacementRect = GetWindowRect();
+    ui::TWindow::WMMove(msg);
+}
+
+void TMapWindow::WMMenuSelect(ui::TMessage& msg)
+{
+    if (!ui::MenuSelectMenu(msg))
+        CurrentHelpContext = kTopicMenuClosed;
+    if (ui::MenuSelectFlags(msg) != ui::kMenuClosedFlags && (ui::MenuSelectFlags(msg) & ui::MF_POPUP)) {
+        const ui::HMENU popup = ui::MenuSelectPopup(msg);
+        if (popup == FileMenu)
+            CurrentHelpContext = kTopicFileMenu;
+        else if (popup == DisplayMenu)
+            CurrentHelpContext = kTopicDisplayMenu;
+        else if (popup == TimeMenu)
+            CurrentHelpContext = kTopicTimeMenu;
+        else if (popup == HelpMenu)
+            CurrentHelpContext = kTopicHelpMenu;
+    }
+}
+
+void TMapWindow::WMTimer(ui::TMessage&) { InvalidateRect(false); }
+
+void TMapWindow::WMTimeChange(ui::TMessage&) { InvalidateRect(false); }
+
+void TMapWindow::WMWinIniChange(ui::TMessage&)
+{
+    Intl = worldtime::ReadIntlSettings();
+    LayoutClocks();
+}
+
+void TMapWindow::WMHelpRequest(ui::TMessage&)
+{
+    ui::WinHelp(HWindow, HelpFilePath, ui::HELP_CONTEXT, CurrentHelpContext);
+}
+
+bool TMapWindow::ShrinkWindow()
+{
+    const ui::Rect before = GetWindowRect();
+    const int w = before.Width();
+    const int h = before.Height();
+    if (IsZoomed())
+        ui::SendMessage(HWindow, ui::WM_SYSCOMMAND, ui::SC_RESTORE, 0);
+    else
+        MoveWindow(before.left, before.top, w / 2, h / 2, true);
+    const ui::Rect after = GetWindowRect();
+    return after.Width() < w && after.Height() < h;
+}
+
+void TMapWindow::HandleLowMemory(ui::TMessage&)
+{
+    ui::MessageBeep(ui::MB_ICONEXCLAMATION);
+    if (ShrinkWindow())
+        return;
+    ui::MessageBeep(ui::MB_ICONEXCLAMATION);
+    ui::SendMessage(HWindow, ui::WM_CLOSE, 0, 0);
+}
+
+void TMapWindow::WMLButtonDblClk(ui::TMessage&) {}
+
+void TMapWindow::WMNCLButtonDblClk(ui::TMessage&) {}
+
+void TMapWindow::WMNCHitTest(ui::TMessage& msg) { DefWndProc(msg); }
+
+void TMapWindow::WMClose(ui::TMessage& msg)
+{
+    PrepareExit();
+    DefWndProc(msg);
+}
+
+void TMapWindow::CMFileExit(ui::TMessage&)
+{
+    PrepareExit();
+    CloseWindow();
+}
+
+void TMapWindow::CMHelpContents(ui::TMessage&)
+{
+    ui::WinHelp(HWindow, HelpFilePath, ui::HELP_INDEX, 0);
+}
+
+void TMapWindow::CMHelpOnHelp(ui::TMessage&)
+{
+    ui::WinHelp(HWindow, ui::LoadString(kHelpOnHelpString, kBufferForHelpName), ui::HELP_INDEX, 0);
+}
+
+void TMapWindow::PrepareExit()
+{
+    if (exitPrepared_)
+        return;
+    exitPrepared_ = true;
+
+    ExitSettings out;
+    out.placement = PlacementRect;
+    out.maximized = IsZoomed();
+    out.showGrid = ShowGrid;
+    out.showBorders = ShowBorders;
+    out.showDateline = ShowDateline;
+    out.noFeatures = NoFeatures;
+    out.showClocks = ShowClocks;
+    out.datelineDate = DatelineDate;
+    out.datelineDay = DatelineDay;
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        out.cities[i] = ClockSlots[i].City;
+        out.dstChoices[i] = ClockSlots[i].DSTChoice;
+    }
+    WriteExitSettings(SettingsFileName, out);
+
+    ui::WinHelp(HWindow, HelpFilePath, ui::HELP_QUIT, 0);
+    KillTimer(kTimerId);
+
+    Geo = map::GeoData{};
+    SunRes.reset();
+    CityRes.reset();
+    MapCache.BaseBitmap = ui::Bitmap{};
+    MapCache.FrameBitmap = ui::Bitmap{};
+}
+
+} // namespace app

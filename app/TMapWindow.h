@@ -1,0 +1,134 @@
+#pragma once
+
+#include "map/FramePaint.h"
+#include "map/GeoData.h"
+#include "map/MapView.h"
+#include "time/ClockSlot.h"
+#include "time/IntlSettings.h"
+#include "ui/Menu.h"
+#include "ui/Resource.h"
+#include "ui/TransferData.h"
+#include "ui/Window.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class TGrayWindow;
+
+// The clock slots live for the whole run, one per clock position.
+inline worldtime::ClockSlotArray ClockSlots;
+
+// The program's only top-level window and the owner of all display state:
+// the settings, the loaded resources, the off-screen bitmaps of the map,
+// the clock windows and the band behind them, and the dialogs' transfer records.
+class TMapWindow : public ui::TWindow {
+public:
+    explicit TMapWindow(const std::string& title);
+    ~TMapWindow() override;
+
+    DECLARE_RESPONSE_TABLE()
+
+    void GetWindowClass(ui::WindowClass& windowClass) override;
+    void Paint(ui::DrawingSurface& dc, bool erase, ui::Rect& paintRect) override;
+
+    // Message responses.
+    void WMCreate(ui::TMessage& msg);
+    void WMSize(ui::TMessage& msg);
+    void WMMove(ui::TMessage& msg);
+    void WMMenuSelect(ui::TMessage& msg);
+    void WMTimer(ui::TMessage& msg);
+    void WMTimeChange(ui::TMessage& msg);
+    void WMWinIniChange(ui::TMessage& msg);
+    void WMHelpRequest(ui::TMessage& msg);
+    void HandleLowMemory(ui::TMessage& msg);
+    void WMLButtonDblClk(ui::TMessage& msg);
+    void WMNCLButtonDblClk(ui::TMessage& msg);
+    void WMNCHitTest(ui::TMessage& msg);
+    void WMClose(ui::TMessage& msg);
+
+    // Command responses.
+    void CMFileExit(ui::TMessage& msg);
+    void CMHelpContents(ui::TMessage& msg);
+    void CMHelpOnHelp(ui::TMessage& msg);
+
+    void ApplyFrameAndMenu();
+    void ClampToDesktop();
+    // Opens and closes clock windows to match the slots, then lays the strip out.
+    void UpdateClockWindows();
+    // Sizes and places the clocks and the band along the bottom of the client area.
+    void LayoutClocks();
+    void InvalidateBaseMap();
+    // Writes the exit settings, closes help, stops the timer and releases
+    // the resources and bitmaps. Runs once, on whichever way out comes first.
+    void PrepareExit();
+    // Halves the window (or restores it from maximised); true when it got smaller.
+    bool ShrinkWindow();
+
+    // Whether the strip of clocks shows: clocks on, features on, and a clock in use.
+    bool StripShown() const;
+    // The height of the first existing clock window, 0 when there is none or the strip is hidden.
+    int ClockStripHeight() const;
+
+    // Transfer records of the dialogs.
+    struct ZoneTransferRecord {
+        std::unique_ptr<ui::ListData> ZoneList;
+        std::uint16_t DaylightCheck = 0;
+    } ZoneTransfer;
+    struct ColorTransferRecord {
+        ui::ScrollData Day;
+        ui::ScrollData Night;
+        std::uint16_t TextBackground = 0;
+    } ColorTransfer;
+    struct ClockTransferRecord {
+        std::array<std::string, worldtime::kClockSlotCount> City;
+        std::array<std::unique_ptr<ui::ComboData>, worldtime::kClockSlotCount> DstChoice;
+    } ClockTransfer;
+    std::array<std::uint16_t, 8> MapOptTransfer{};
+
+    std::uint8_t DayColor = 192;
+    std::uint8_t NightMask = 65;
+    std::array<ui::TWindow*, worldtime::kClockSlotCount> Clocks{};
+    TGrayWindow* GrayWindow = nullptr;
+    ui::ResourceHandle CityRes;
+    std::int16_t NumColors = 0;
+    bool CityBackground = false;
+    bool NoFeatures = false;
+    bool ShowCities = false;
+    bool ShowGrid = false;
+    bool ShowBorders = false;
+    bool ShowDateline = false;
+    bool ShowClocks = true;
+    bool DatelineDate = true;
+    bool DatelineDay = false;
+    int ClockCount = 0;
+    ui::Rect ClientRect;
+    map::GeoData Geo; // MapRes, BordersRes, LakeRes and DatelineRes
+    ui::ResourceHandle SunRes;
+    // BaseBitmap, FrameBitmap, BaseMapValid and the last SunLongitude and
+    // SunDeclination. The drawing surfaces of a paint live only inside it.
+    map::FramePaintCache MapCache;
+    map::MapView MapView;
+    std::uint32_t FramedStyle = 0;
+    std::string MenuName;
+    ui::Rect PlacementRect;
+    ui::HMENU MenuBar = nullptr;
+    ui::HMENU FileMenu = nullptr;
+    ui::HMENU DisplayMenu = nullptr;
+    ui::HMENU TimeMenu = nullptr;
+    ui::HMENU HelpMenu = nullptr;
+    bool TimeChanged = false;
+
+    worldtime::IntlSettings Intl; // the regional settings, read at construction and on every change
+
+private:
+    std::vector<std::string> zoneNames_;
+    std::array<std::string, 5> choiceTexts_; // "Default", "Yes", "No", "None", ","
+    bool exitPrepared_ = false;
+};
+
+} // namespace app
