@@ -1,5 +1,6 @@
 #include "app/ProgramGlobals.h"
 
+#include "time/ComputerZone.h"
 #include "ui/StringTable.h"
 #include "ui/SystemClock.h"
 
@@ -19,6 +20,17 @@ void LoadProgramNames()
     SettingsFileName = ui::LoadString(kSettingsFileString, 40);
     HelpFilePath = ui::LoadString(kHelpFileString, 129);
     AppName = ui::LoadString(kAppNameString, 40);
+}
+
+} // namespace app
+
+namespace app {
+
+void LoadComputerZone()
+{
+    const worldtime::ComputerZone zone = worldtime::ReadComputerZone(ProgramClock());
+    DayLight = zone.dayLight;
+    TimeZone = zone.timeZone;
 }
 
 } // namespace app

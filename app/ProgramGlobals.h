@@ -37,4 +37,8 @@ inline constexpr int kHelpOnHelpString = 147;
 // Loads the three names from the string table.
 void LoadProgramNames();
 
+// Reads the computer's zone and daylight-saving flag (settings file first,
+// then the system's own zone) into TimeZone and DayLight.
+void LoadComputerZone();
+
 } // namespace app

@@ -70,9 +70,7 @@ int WinMain(int nCmdShow)
         return Refuse(kMemoryString);
 
     const bool maximized = ReadMaximized(SettingsFileName);
-    const worldtime::ComputerZone zone = worldtime::ReadComputerZone(ProgramClock());
-    DayLight = zone.dayLight;
-    TimeZone = zone.timeZone;
+    LoadComputerZone();
 
     int status = 0;
     {

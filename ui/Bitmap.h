@@ -15,17 +15,21 @@ public:
     Bitmap() = default;
 
     // Width and height in logical pixels; the image holds width × ratio by
-    // height × ratio device pixels. Null when the memory cannot be had.
+    // height × ratio device pixels (rounded up), cleared to black. A width or
+    // height of 0 gives a bitmap of one pixel, as the window system does; a
+    // negative one, an image too large to allocate, or a simulated failure
+    // gives a null bitmap. A ratio that is not a positive number counts as 1.
     static Bitmap Create(int width, int height, double devicePixelRatio = 1.0);
 
     bool IsNull() const { return !image_; }
-    int Width() const;   // device pixels
-    int Height() const;  // device pixels
-    double DevicePixelRatio() const;
+    int Width() const;   // device pixels; 0 for a null bitmap
+    int Height() const;  // device pixels; 0 for a null bitmap
+    double DevicePixelRatio() const; // 1 for a null bitmap
     Colour PixelAt(int x, int y) const; // device pixels; black outside
 
-    // For the framework's own use (drawing, showing, saving).
-    QImage& Image() const { return *image_; }
+    // For the framework's own use (drawing, showing, saving). A null bitmap
+    // gives an empty image, which every painter refuses to draw into.
+    QImage& Image() const;
     bool SharesPixelsWith(const Bitmap& other) const { return image_ == other.image_; }
 
 private:

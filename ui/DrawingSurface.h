@@ -43,6 +43,15 @@ enum TextAlign : unsigned {
 // with a height are that many logical units high; the default font keeps its
 // pixel size. Text is always drawn upright at its mapped point, and text
 // extents are reported in logical units.
+//
+// Rounding: a device pixel x covers the span [x, x + 1) of mapped values, and
+// is filled when its centre x + 0.5 lies inside a shape. A logical position
+// that names an edge (of a rectangle, a copied area, a text's reference
+// point) rounds to the nearest pixel edge, halves upwards: floor(v + 0.5) of
+// the mapped value v. DeviceToLogical rounds the inverse mapping the same way.
+// GetPixel names a pixel rather than an edge and takes the one that contains
+// the mapped point, floor(v). On a bitmap with a pixel ratio r the same rules
+// apply to r × v, so drawing stays sharp on high-density screens.
 class DrawingSurface {
 public:
     // A surface that draws into the given bitmap (a window's retained image).
@@ -60,7 +69,9 @@ public:
     Bitmap SelectBitmap(Bitmap bitmap);
     const Bitmap& SelectedBitmap() const { return target_; }
 
-    // Mapping.
+    // Mapping. Extents apply in the anisotropic mapping only; switching to the
+    // text mapping sets them back to 1. An extent of 0 is refused, as the
+    // window system does, and leaves the mapping as it was.
     void SetMapMode(MapMode mode);
     void SetWindowExt(int cx, int cy);
     void SetViewportExt(int cx, int cy);
@@ -81,7 +92,9 @@ public:
     Selection SetTextAlign(unsigned align);
     Selection SetMixMode(MixMode mode);
 
-    // Drawing; coordinates are logical.
+    // Drawing; coordinates are logical. FillRect paints with the given brush
+    // and ignores the mix mode; the other shapes obey it. Pen widths convert
+    // through the horizontal scale.
     void FillRect(const Rect& rect, const Brush& brush);
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
@@ -90,21 +103,37 @@ public:
     void Polyline(std::span<const Point> points);
     void Polyline(std::span<const ShortPoint> points);
     void Line(Point from, Point to);
+    // Text is UTF-8. The default font is the application's face at 16 pixels;
+    // a font with a height gets |height × viewport y extent / window y extent|
+    // pixels (at least 1, at most 2048).
     void TextOut(int x, int y, std::string_view text);
     Size GetTextExtent(std::string_view text) const;
     // Copies width × height logical units from source at (sx, sy) to (x, y);
-    // each surface converts its own coordinates through its own mapping.
+    // each surface converts its own coordinates through its own mapping. When
+    // both areas come out the same size in device pixels (give or take the
+    // one pixel that rounding may cost) the pixels are copied as they are;
+    // otherwise the source is stretched onto the destination. Neither area is
+    // mirrored. Parts that fall outside either bitmap are left alone.
     void BitBlt(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                 RasterOp op);
+    // Draws the icon 32 × 32 logical pixels of the device with its top left
+    // corner at the mapped point; a null icon draws nothing.
     void DrawIcon(int x, int y, const Icon& icon);
 
-    // The pixel at a logical position (black when outside the bitmap).
+    // The pixel that contains a logical position (black when outside the
+    // bitmap, or when there is none).
     Colour GetPixel(int x, int y) const;
 
 private:
     struct State;
+    // Draws the points last loaded into the state's buffer as a filled and
+    // outlined polygon (closed) or as a polyline.
+    void DrawLoadedPoints(bool closed);
+
     Bitmap target_;
-    std::unique_ptr<State> state_;
+    // Shared so that a Selection that outlives its surface finds it gone and
+    // does nothing, rather than writing into freed memory.
+    std::shared_ptr<State> state_;
 };
 
 } // namespace ui

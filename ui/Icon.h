@@ -7,19 +7,23 @@ class QIcon;
 
 namespace ui {
 
-// An icon resource, drawn 32 × 32 logical pixels.
+// An icon resource, drawn 32 × 32 logical pixels. Copies share the same
+// images.
 class Icon {
 public:
     Icon() = default;
     bool IsNull() const { return !icon_; }
-    QIcon& Native() const { return *icon_; }
+    // The native icon; an empty one for a null icon.
+    QIcon& Native() const;
 
 private:
     friend Icon LoadIcon(const std::string& name);
     std::shared_ptr<QIcon> icon_;
 };
 
-// The icon of that name from the program's resources; null when there is none.
+// The icon of that name from the program's resources: the images
+// ":/ICON/<name>_32.png", _64, _128 and _256 that exist, so that it looks
+// sharp at any pixel ratio; null when there is none.
 Icon LoadIcon(const std::string& name);
 
 } // namespace ui

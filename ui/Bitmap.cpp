@@ -1,0 +1,72 @@
+#include "ui/Bitmap.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+bool g_simulateFailure = false;
+
+// The largest side, in device pixels, that a bitmap may have. QImage refuses
+// larger images anyway; checking first keeps the conversion to int defined.
+constexpr double kMaxSide = 1 << 20;
+
+} // namespace
+
+void SimulateBitmapFailure(bool fail) { g_simulateFailure = fail; }
+
+Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
+{
+    if (g_simulateFailure || width < 0 || height < 0)
+        return {};
+    if (!(devicePixelRatio > 0) || !std::isfinite(devicePixelRatio))
+        devicePixelRatio = 1.0;
+    // A zero-sized request (a minimised window) still gets a pixel, so that a
+    // paint at that size is not mistaken for a shortage of memory.
+    const double deviceWidth = std::ceil((width > 0 ? width : 1) * devicePixelRatio - 1e-9);
+    const double deviceHeight = std::ceil((height > 0 ? height : 1) * devicePixelRatio - 1e-9);
+    if (deviceWidth > kMaxSide || deviceHeight > kMaxSide)
+        return {};
+
+    auto image = std::make_shared<QImage>(static_cast<int>(deviceWidth), static_cast<int>(deviceHeight),
+                                          QImage::Format_RGB32);
+    if (image->isNull())
+        return {};
+    image->setDevicePixelRatio(devicePixelRatio);
+    image->fill(Qt::black);
+
+    Bitmap bitmap;
+    bitmap.image_ = std::move(image);
+    return bitmap;
+}
+
+int Bitmap::Width() const { return image_ ? image_->width() : 0; }
+
+int Bitmap::Height() const { return image_ ? image_->height() : 0; }
+
+double Bitmap::DevicePixelRatio() const { return image_ ? image_->devicePixelRatio() : 1.0; }
+
+Colour Bitmap::PixelAt(int x, int y) const
+{
+    if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
+        return kBlack;
+    const QRgb pixel = image_->pixel(x, y);
+    return RGB(static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+               static_cast<std::uint8_t>(qBlue(pixel)));
+}
+
+QImage& Bitmap::Image() const
+{
+    if (image_)
+        return *image_;
+    // Shared by all null bitmaps; it stays empty because nothing can paint
+    // into or resize an image through a painter that refuses to begin.
+    static QImage empty;
+    return empty;
+}
+
+} // namespace ui
