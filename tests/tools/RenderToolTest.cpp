@@ -1,0 +1,108 @@
+// The render tool as a user runs it: a separate process with its own
+// settings directory.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class RenderToolTest : public ::testing::Test {
+protected:
+    ToolRun Render(const QStringList& arguments, const std::string& ini = "", const std::string& winIni = "")
+    {
+        QDir(config_.path()).mkpath("orlavex");
+        if (!ini.empty())
+            WriteFile("orlavex/OVEX.INI", ini);
+        if (!winIni.empty())
+            WriteFile("orlavex/WIN.INI", winIni);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config_.path());
+        environment.insert("TZ", "UTC");
+        process.setProcessEnvironment(environment);
+        process.start(ORLAVEX_RENDER, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return ToolRun{process.exitCode(), process.readAllStandardOutput().toStdString(),
+                   process.readAllStandardError().toStdString()};
+    }
+    void WriteFile(const QString& name, const std::string& text)
+    {
+        QFile file(config_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    QString Output(const QString& name) const { return out_.filePath(name); }
+
+    QTemporaryDir config_;
+    QTemporaryDir out_;
+};
+
+TEST_F(RenderToolTest, BadArgumentsGiveOneLineNamingTheArgumentAndStatus2)
+{
+    struct Case {
+        QStringList arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--size", "0x100"}, "--size"},
+        {{"--size", "800"}, "--size"},
+        {{"--at", "2026-02-30 12:00:00"}, "--at"}, // no such day
+        {{"--at", "2026-03-21 24:00:00"}, "--at"},
+        {{"--at"}, "--at"},
+        {{"--bogus"}, "--bogus"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Render(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.named;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err; // exactly one line
+    }
+}
+
+TEST_F(RenderToolTest, UnwritableImageGivesStatus1AndSaysWhy)
+{
+    const ToolRun run = Render({"--output", Output("no/such/folder/map.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+TEST_F(RenderToolTest, RendersTheWindowAtTheAskedSizeAndMoment)
+{
+    const ToolRun run = Render({"--at", "2026-03-21 12:00:00", "--size", "640x400", "--output", Output("map.png"),
+                            "--print-sun"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage image(Output("map.png"));
+    ASSERT_EQ(image.size(), QSize(640, 400));
+    // Day at the centre (sun over the Atlantic, bright sea), night at both edges.
+    EXPECT_EQ(qBlue(image.pixel(320, 300)), 192);
+    EXPECT_EQ(qBlue(image.pixel(5, 300)), 64);
+    EXPECT_EQ(qBlue(image.pixel(634, 300)), 64);
+    EXPECT_EQ(run.out.rfind("sun longitude=", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(" declination="), std::string::npos);
+    EXPECT_NE(run.out.find(" seam="), std::string::npos);
+}
+
+TEST_F(RenderToolTest, ReadsTheSettingsDirectoryAndNeverWritesIt)
+{
+    const std::string ini = "[Colors]\nDayTimeColor=255\n[TimeZone]\nTimeZone=19\nDayLight=0\n";
+    const ToolRun run = Render({"--at", "2026-03-21 12:00:00", "--size", "640x400", "--output", Output("bright.png")},
+                           ini);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(qBlue(QImage(Output("bright.png")).pixel(320, 300)), 255);
+    QFile file(config_.filePath("orlavex/OVEX.INI"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), ini);
+}
+
+} // namespace
