@@ -1,0 +1,272 @@
+// The main window as the program builds it: settings read at construction,
+// what its creation sets up, and its answers to the window system.
+#include "app/ProgramGlobals.h"
+#include "app/TGrayWindow.h"
+#include "app/TMapApp.h"
+#include "app/TMapWindow.h"
+#include "ui/DrawingSurface.h"
+#include "ui/HelpEngine.h"
+#include "ui/Menu.h"
+#include "ui/MessageBox.h"
+#include "ui/MessageFilter.h"
+#include "ui/ProfileFile.h"
+#include "ui/SystemClock.h"
+#include "ui/SystemInfo.h"
+#include "ui/Window.h"
+#include "ui/WindowClass.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Records whether each paint was asked to erase, then paints as usual.
+class ProbeWindow : public app::TMapWindow {
+public:
+    ProbeWindow() : TMapWindow("Orla Vex") {}
+    void Paint(ui::DrawingSurface& dc, bool erase, ui::Rect& rect) override
+    {
+        erases.push_back(erase);
+        TMapWindow::Paint(dc, erase, rect);
+    }
+    std::vector<bool> erases;
+};
+
+class MapWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(QString::fromStdString(ui::SettingsDirectory())).removeRecursively();
+        QDir().mkpath(QString::fromStdString(ui::SettingsDirectory()));
+        ui::UnregisterClass("OWLWindow31");
+        app::LoadProgramNames();
+        app::TimeZone = 19;
+        app::DayLight = 0;
+        app::CurrentHelpContext = 0;
+        app::SetProgramClock(&clock_);
+        ui::SetScreenSizeForTesting(ui::Size{1024, 768});
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        ui::SetScreenSizeForTesting(std::nullopt);
+        ui::SimulateTimerFailure(false);
+        app::SetProgramClock(nullptr);
+        ui::WinHelp(nullptr, "OVEX1.HLP", ui::HELP_QUIT, 0);
+    }
+    static void WriteSettings(const std::string& text)
+    {
+        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    static std::string ReadSettings()
+    {
+        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+    }
+    ProbeWindow& Make()
+    {
+        window_ = std::make_unique<ProbeWindow>();
+        return *window_;
+    }
+    ProbeWindow& MakeCreated()
+    {
+        ProbeWindow& window = Make();
+        EXPECT_TRUE(window.Create());
+        window.ShowWindow(ui::SW_SHOWNORMAL);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    ui::FixedClock clock_{2026, 6, 21, 12, 0, 0};
+    std::unique_ptr<ProbeWindow> window_;
+};
+
+TEST_F(MapWindowTest, FirstStartWithoutSettingsFile)
+{
+    ProbeWindow& window = MakeCreated();
+    EXPECT_EQ(window.Title, "Orla Vex");
+    EXPECT_EQ(window.PlacementRect, (ui::Rect{0, 0, 200, 200}));
+    EXPECT_EQ(window.GetWindowRect().left, 0);
+    EXPECT_EQ(window.GetWindowRect().Width(), 200);
+    EXPECT_EQ(window.GetWindowRect().Height(), 200);
+    EXPECT_EQ(window.ClockCount, 0);
+    for (const auto& slot : app::ClockSlots)
+        EXPECT_EQ(slot.City, "None");
+    EXPECT_FALSE(window.ShowGrid);
+    EXPECT_FALSE(window.ShowBorders);
+    EXPECT_FALSE(window.ShowDateline);
+    EXPECT_TRUE(window.ShowClocks);
+    EXPECT_TRUE(window.DatelineDate);
+    ASSERT_NE(window.GrayWindow, nullptr);
+    EXPECT_FALSE(window.GrayWindow->IsWindowVisible());
+    EXPECT_EQ(app::MainWindowHandle, window.HWindow);
+    // The framed style; children are clipped only while the clock strip shows.
+    EXPECT_EQ(window.GetStyle() & 0x10CF0000u, 0x10CF0000u);
+    EXPECT_EQ(window.GetStyle() & ui::WS_CLIPCHILDREN, 0u);
+    EXPECT_GT(window.NumColors, 2);
+    EXPECT_TRUE(window.ZoneTransfer.ZoneList);
+    EXPECT_EQ(window.ZoneTransfer.ZoneList->Strings.size(), 34u);
+    EXPECT_EQ(window.ColorTransfer.Day.High, 255);
+    EXPECT_EQ(window.ClockTransfer.DstChoice[0]->Selection, "Default");
+}
+
+TEST_F(MapWindowTest, MenuBarHasTheFourPopupsAndTheirItems)
+{
+    ProbeWindow& window = MakeCreated();
+    ASSERT_NE(window.MenuBar, nullptr);
+    ASSERT_EQ(ui::GetMenuItemCount(window.MenuBar), 4);
+    const char* titles[] = {"&File", "&Display", "&Time", "&Help"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ui::GetMenuString(window.MenuBar, i), titles[i]);
+    EXPECT_EQ(window.FileMenu, ui::GetSubMenu(window.MenuBar, 0));
+    EXPECT_EQ(ui::GetMenuString(window.FileMenu, 0), "E&xit");
+    EXPECT_EQ(ui::GetMenuItemID(window.FileMenu, 0), 24340u);
+    EXPECT_EQ(ui::GetMenuString(window.DisplayMenu, 0), "&Map Features...\tCTRL+M");
+    EXPECT_EQ(ui::GetMenuItemID(window.DisplayMenu, 2), 205u);
+    EXPECT_EQ(ui::GetMenuString(window.TimeMenu, 2), "Current Time &Zone...");
+    EXPECT_EQ(ui::GetMenuItemID(window.TimeMenu, 3), 306u);
+    EXPECT_EQ(ui::GetMenuString(window.HelpMenu, 3), "&About Orla Vex...");
+    EXPECT_EQ(ui::GetMenuItemID(window.HelpMenu, 0), 501u);
+}
+
+TEST_F(MapWindowTest, SavedWindowOffTheDesktopIsPulledBack)
+{
+    WriteSettings("[Status]\nLeft=5000\nTop=100\nWidth=400\nHeight=300\n");
+    ProbeWindow& window = Make();
+    EXPECT_EQ(window.PlacementRect, (ui::Rect{964, 100, 1364, 400}));
+    EXPECT_EQ(window.Attr.X, 964);
+    EXPECT_EQ(window.Attr.W, 400);
+}
+
+TEST_F(MapWindowTest, SettingsReadIntoTheWindow)
+{
+    WriteSettings("[Colors]\nDayTimeColor=300\nCityBackground=1\n"
+                  "[Display]\nLat=1\nNone=1\nDatelineDate=0\n"
+                  "[Clocks]\nCity3=Sydney, Australia\nCity4=Hong Kong\nCity5=None\nDSTChoice3=2\n");
+    ProbeWindow& window = Make();
+    EXPECT_EQ(window.DayColor, 44);
+    EXPECT_TRUE(window.CityBackground);
+    EXPECT_TRUE(window.ShowGrid);
+    EXPECT_TRUE(window.NoFeatures);
+    EXPECT_FALSE(window.DatelineDate);
+    EXPECT_EQ(window.ClockCount, 2);
+    EXPECT_EQ(app::ClockSlots[3].Label, "Sydney");
+    EXPECT_EQ(app::ClockSlots[4].Label, "Hong Kong");
+    EXPECT_EQ(app::ClockSlots[3].DSTChoice, 2);
+}
+
+TEST_F(MapWindowTest, MenuHighlightPicksTheHelpTopic)
+{
+    ProbeWindow& window = MakeCreated();
+    const auto select = [&](std::uintptr_t wParam, unsigned flags, ui::HMENU menu) {
+        ui::SendMessage(window.HWindow, ui::WM_MENUSELECT, wParam, ui::MakeMenuSelectLParam(flags, menu));
+        return app::CurrentHelpContext;
+    };
+    EXPECT_EQ(select(reinterpret_cast<std::uintptr_t>(window.FileMenu), ui::MF_POPUP, window.MenuBar), 302u);
+    EXPECT_EQ(select(reinterpret_cast<std::uintptr_t>(window.DisplayMenu), ui::MF_POPUP, window.MenuBar), 303u);
+    EXPECT_EQ(select(reinterpret_cast<std::uintptr_t>(window.TimeMenu), ui::MF_POPUP, window.MenuBar), 301u);
+    EXPECT_EQ(select(reinterpret_cast<std::uintptr_t>(window.HelpMenu), ui::MF_POPUP, window.MenuBar), 300u);
+    EXPECT_EQ(select(301, 0, window.TimeMenu), 300u); // a command item leaves the topic alone
+    EXPECT_EQ(select(0, ui::kMenuClosedFlags, nullptr), 400u);
+}
+
+TEST_F(MapWindowTest, F1InTheOpenFileMenuOpensItsTopic)
+{
+    ProbeWindow& window = MakeCreated();
+    const ui::HHOOK hook = ui::SetWindowsHook(&app::HelpKeyFilter);
+    window.FileMenu->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.FileMenu->isVisible(); }, 2000));
+    QTest::keyClick(window.FileMenu, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::CurrentHelpWindow().visible; }, 2000));
+    EXPECT_EQ(ui::CurrentHelpWindow().topic, 302u);
+    window.FileMenu->close();
+    ui::UnhookWindowsHook(hook);
+}
+
+TEST_F(MapWindowTest, TimerAndTimeChangeRepaintWithoutErasing)
+{
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    window.erases.clear();
+    for (unsigned message : {ui::WM_TIMER, ui::WM_TIMECHANGE}) {
+        ui::SendMessage(window.HWindow, message, 0, 0);
+        window.UpdateWindow();
+    }
+    EXPECT_EQ(window.erases, (std::vector<bool>{false, false}));
+    // The repaints reused the base map built by the first paint.
+    EXPECT_TRUE(window.MapCache.BaseMapValid);
+}
+
+TEST_F(MapWindowTest, SizeChangeRebuildsTheBaseMap)
+{
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    ASSERT_TRUE(window.MapCache.BaseMapValid);
+    const int before = window.MapCache.BaseBitmap.Width();
+    window.MoveWindow(0, 0, 300, 260, true);
+    QCoreApplication::processEvents();
+    window.UpdateWindow();
+    EXPECT_EQ(window.PlacementRect.Width(), 300);
+    EXPECT_EQ(window.MapCache.BaseBitmap.Width(), window.GetClientRect().Width());
+    EXPECT_GT(window.MapCache.BaseBitmap.Width(), before);
+}
+
+TEST_F(MapWindowTest, LowMemoryShrinksThenCloses)
+{
+    WriteSettings("[Status]\nLeft=10\nTop=10\nWidth=400\nHeight=300\n");
+    ProbeWindow& window = MakeCreated();
+    const int beeps = ui::MessageBeepCount();
+    ui::SendMessage(window.HWindow, ui::WM_LOWMEMORY, 0, 0);
+    EXPECT_EQ(ui::MessageBeepCount(), beeps + 1);
+    EXPECT_EQ(window.GetWindowRect().Width(), 200);
+    EXPECT_EQ(window.GetWindowRect().Height(), 150);
+
+    // Halving again and again reaches a size the window cannot go below; then it closes.
+    for (int round = 0; round < 20 && ui::IsWindow(window.HWindow); ++round)
+        ui::SendMessage(window.HWindow, ui::WM_LOWMEMORY, 0, 0);
+    EXPECT_FALSE(ui::IsWindow(window.HWindow));
+    EXPECT_NE(ReadSettings().find("[Status]"), std::string::npos); // closing saved the settings
+}
+
+TEST_F(MapWindowTest, NoTimerShowsTheMessageAndCloses)
+{
+    ui::SimulateTimerFailure(true);
+    QTimer::singleShot(200, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    ProbeWindow& window = Make();
+    ASSERT_TRUE(window.Create());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui::IsWindow(window.HWindow); }, 3000));
+    EXPECT_NE(ReadSettings().find("[Display]"), std::string::npos);
+}
+
+TEST_F(MapWindowTest, ExitWritesEveryKeyOnce)
+{
+    WriteSettings("[Clocks]\nCity0=Sydney, Australia\n");
+    ProbeWindow& window = MakeCreated();
+    window.MoveWindow(30, 40, 320, 240, true);
+    QCoreApplication::processEvents();
+    window.PrepareExit();
+    const std::string saved = ReadSettings();
+    for (const char* key : {"Left=30", "Top=40", "Width=320", "Height=240", "Maximized=0", "Lat=0", "Borders=0",
+                            "Dateline=0", "None=0", "Clocks=1", "DatelineDate=1", "DatelineDay=0",
+                            "City0=Sydney, Australia", "DSTChoice0=0", "City11=None", "DSTChoice11=0"})
+        EXPECT_NE(saved.find(std::string(key) + "\n"), std::string::npos) << key << " in " << saved;
+    // A second way out after the first writes nothing more.
+    WriteSettings("untouched");
+    ui::SendMessage(window.HWindow, ui::WM_CLOSE, 0, 0);
+    EXPECT_EQ(ReadSettings(), "untouched");
+}
+
+} // namespace
