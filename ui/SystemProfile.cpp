@@ -155,6 +155,10 @@ std::optional<std::string> ShortDatePattern(const QString& format)
 std::optional<std::string> LocaleIntlValue(const std::string& key, const std::string& localeName)
 {
     const QLocale locale = localeName.empty() ? QLocale::system() : QLocale(QString::fromStdString(localeName));
+    // A system without a chosen locale ("C" or POSIX) has no regional
+    // preferences to offer: the program's own defaults apply.
+    if (locale.language() == QLocale::C)
+        return std::nullopt;
     const QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
     const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
 

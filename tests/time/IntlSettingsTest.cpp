@@ -139,3 +139,13 @@ TEST(LocaleIntlValue, FromTheLocalesFormats)
 
 } // namespace
 } // namespace worldtime
+
+namespace {
+
+TEST(LocaleIntlValue, ALocaleOfNoRegionLeavesTheProgramDefaults)
+{
+    for (const char* key : {"iTime", "sTime", "s1159", "s2359", "iTLZero", "sDate", "sShortDate"})
+        EXPECT_FALSE(ui::LocaleIntlValue(key, "C")) << key;
+}
+
+} // namespace
