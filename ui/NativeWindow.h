@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ui/Bitmap.h"
+#include "ui/Message.h"
+#include "ui/WindowClass.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+
+class QTimer;
+class QVBoxLayout;
+
+namespace ui {
+
+class TWindow;
+
+// The widget behind a window object, private to ui/. It is the window's
+// client area: it holds the retained image and shows it, keeps the window's
+// timers and pending paint, and turns Qt's events into messages to its owner.
+// A top-level window's client sits in a plain frame widget below the menu bar;
+// the frame's close, move and state changes are watched here too. A child
+// window's client is the window itself.
+//
+// When its owner destroys the window, the widget is detached (it sends
+// nothing more, its handle stops being valid) and deleted later, since the
+// destruction may happen inside one of its own event handlers.
+class NativeWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    NativeWindow(TWindow& owner, const WindowClass& windowClass, NativeWindow* parent);
+    ~NativeWindow() override;
+
+    // Whether the handle names a native window that has not been destroyed.
+    static bool IsLive(const NativeWindow* window);
+
+    TWindow* Owner() const { return owner_; }
+    const WindowClass& Class() const { return class_; }
+    bool IsTopLevel() const { return frame_ != this; }
+    // The top-level frame, or the window itself for a child.
+    QWidget* Frame() const { return frame_; }
+
+    // Lays out a top-level window's frame now, so that the client area has
+    // its size even while the frame is hidden (Qt lays out hidden widgets
+    // only when they are shown).
+    void SettleLayout();
+
+    // Called when the owner has received WM_CREATE; only then do Qt's
+    // events turn into messages.
+    void StartMessages();
+    void Detach();
+
+    // Retained image and painting.
+    const Bitmap& Image();
+    void Invalidate(bool erase);
+    bool PaintPending() const { return paintPending_; }
+    void PaintNow();
+    // Whether the paint now running was asked to erase.
+    bool PaintErases() const { return paintErases_; }
+    void EraseImage();
+
+    // Mouse input that the window lets through to its parent.
+    void SetMouseTransparent(bool transparent);
+
+    bool SetTimer(unsigned id, unsigned milliseconds);
+    bool KillTimer(unsigned id);
+
+    // The menu bar shows the popups of the given menu (null removes the bar).
+    void SetMenu(QMenu* menu);
+    QMenu* Menu() const { return menu_; }
+
+    unsigned SizeType() const;
+    // Sends WM_SIZE / WM_MOVE when the size, its kind or the place changed
+    // since the last one.
+    void ReportSize();
+    void ReportMove();
+
+    // Posts a message to this window's queue.
+    void Post(const TMessage& msg);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    std::intptr_t Send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    void ResizeImage();
+    void ScheduleSizeReport();
+
+    TWindow* owner_;
+    WindowClass class_;
+    QWidget* frame_;
+    QVBoxLayout* frameLayout_ = nullptr;
+    QPointer<QMenuBar> menuBar_;
+    QPointer<QMenu> menu_;
+    Bitmap image_;
+    std::map<unsigned, QTimer*> timers_;
+    bool messagesStarted_ = false;
+    bool paintPending_ = false;
+    bool eraseRequested_ = false;
+    bool paintErases_ = false;
+    bool mouseTransparent_ = false;
+    bool sizeReported_ = false;
+    bool sizeReportPosted_ = false;
+    unsigned lastSizeType_ = 0;
+    std::intptr_t lastSize_ = 0;
+    bool moveReported_ = false;
+    std::intptr_t lastMove_ = 0;
+};
+
+} // namespace ui
