@@ -17,10 +17,17 @@ int ReadInt(const char* section, const std::string& key, int defaultValue, const
     return ui::GetPrivateProfileInt(section, key, defaultValue, fileName);
 }
 
-bool ReadFlag(const char* key, bool defaultValue, const std::string& fileName)
-{
-    return ReadInt("Display", key, defaultValue ? 1 : 0, fileName) != 0;
-}
+// The [Display] keys in the order they are written, with their switches.
+struct DisplayKey {
+    const char* key;
+    bool DisplayFlags::*flag;
+};
+constexpr DisplayKey kDisplayKeys[] = {
+    {"Lat", &DisplayFlags::showGrid},         {"Borders", &DisplayFlags::showBorders},
+    {"Dateline", &DisplayFlags::showDateline}, {"None", &DisplayFlags::noFeatures},
+    {"Clocks", &DisplayFlags::showClocks},     {"DatelineDate", &DisplayFlags::datelineDate},
+    {"DatelineDay", &DisplayFlags::datelineDay},
+};
 
 void WriteInt(const char* section, const std::string& key, int value, const std::string& fileName)
 {
@@ -54,21 +61,17 @@ StoredSettings ReadStoredSettings(const std::string& fileName)
     s.dayColor = static_cast<std::uint8_t>(ReadInt("Colors", "DayTimeColor", 192, fileName) & 0xFF);
     s.nightMask = static_cast<std::uint8_t>(ReadInt("Colors", "NightTimeMask", 65, fileName) & 0xFF);
 
-    s.showGrid = ReadFlag("Lat", false, fileName);
-    s.showBorders = ReadFlag("Borders", false, fileName);
-    s.showDateline = ReadFlag("Dateline", false, fileName);
-    s.noFeatures = ReadFlag("None", false, fileName);
-    s.showClocks = ReadFlag("Clocks", true, fileName);
-    s.datelineDate = ReadFlag("DatelineDate", true, fileName);
-    s.datelineDay = ReadFlag("DatelineDay", false, fileName);
+    const DisplayFlags defaults;
+    for (const DisplayKey& entry : kDisplayKeys)
+        s.display.*entry.flag = ReadInt("Display", entry.key, defaults.*entry.flag ? 1 : 0, fileName) != 0;
 
     const std::string none = ui::LoadString(kNoneString, kSmallBuffer);
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         const std::string index = std::to_string(i);
-        s.cities[i] = ui::GetPrivateProfileString("Clocks", "City" + index, none, worldtime::kCityBufferSize, fileName);
+        s.clocks.cities[i] = ui::GetPrivateProfileString("Clocks", "City" + index, none, worldtime::kCityBufferSize, fileName);
         const int choice = ReadInt("Clocks", "DSTChoice" + index, worldtime::kDstChoiceDefault, fileName);
         // The choice picks an entry of a three-item list; anything else means the city's own rule.
-        s.dstChoices[i] = (choice >= worldtime::kDstChoiceDefault && choice <= worldtime::kDstChoiceNo)
+        s.clocks.dstChoices[i] = (choice >= worldtime::kDstChoiceDefault && choice <= worldtime::kDstChoiceNo)
                               ? choice
                               : worldtime::kDstChoiceDefault;
     }
@@ -85,18 +88,13 @@ void WriteExitSettings(const std::string& fileName, const ExitSettings& s)
     WriteInt("Status", "Height", s.placement.Height(), fileName);
     WriteInt("Status", "Maximized", s.maximized ? 1 : 0, fileName);
 
-    WriteInt("Display", "Lat", s.showGrid, fileName);
-    WriteInt("Display", "Borders", s.showBorders, fileName);
-    WriteInt("Display", "Dateline", s.showDateline, fileName);
-    WriteInt("Display", "None", s.noFeatures, fileName);
-    WriteInt("Display", "Clocks", s.showClocks, fileName);
-    WriteInt("Display", "DatelineDate", s.datelineDate, fileName);
-    WriteInt("Display", "DatelineDay", s.datelineDay, fileName);
+    for (const DisplayKey& entry : kDisplayKeys)
+        WriteInt("Display", entry.key, s.display.*entry.flag, fileName);
 
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         const std::string index = std::to_string(i);
-        ui::WritePrivateProfileString("Clocks", "City" + index, s.cities[i], fileName);
-        WriteInt("Clocks", "DSTChoice" + index, s.dstChoices[i], fileName);
+        ui::WritePrivateProfileString("Clocks", "City" + index, s.clocks.cities[i], fileName);
+        WriteInt("Clocks", "DSTChoice" + index, s.clocks.dstChoices[i], fileName);
     }
 }
 

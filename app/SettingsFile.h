@@ -12,11 +12,8 @@ namespace app {
 // What the settings file holds for the main window, as it is read when the
 // window is constructed. Values that later serve as indexes or sizes are
 // brought into range here, so nothing downstream sees them out of range.
-struct StoredSettings {
-    ui::Rect placement{0, 0, 200, 200};
-    bool cityBackground = false;
-    std::uint8_t dayColor = 192;
-    std::uint8_t nightMask = 65;
+// The seven display switches, stored in [Display].
+struct DisplayFlags {
     bool showGrid = false;
     bool showBorders = false;
     bool showDateline = false;
@@ -24,8 +21,21 @@ struct StoredSettings {
     bool showClocks = true;
     bool datelineDate = true;
     bool datelineDay = false;
+};
+
+// Each clock slot's city and daylight-saving choice, stored in [Clocks].
+struct ClockSettings {
     std::array<std::string, worldtime::kClockSlotCount> cities;
     std::array<int, worldtime::kClockSlotCount> dstChoices{};
+};
+
+struct StoredSettings {
+    ui::Rect placement{0, 0, 200, 200};
+    bool cityBackground = false;
+    std::uint8_t dayColor = 192;
+    std::uint8_t nightMask = 65;
+    DisplayFlags display;
+    ClockSettings clocks;
 };
 
 StoredSettings ReadStoredSettings(const std::string& fileName);
@@ -38,15 +48,8 @@ bool ReadMaximized(const std::string& fileName);
 struct ExitSettings {
     ui::Rect placement;
     bool maximized = false;
-    bool showGrid = false;
-    bool showBorders = false;
-    bool showDateline = false;
-    bool noFeatures = false;
-    bool showClocks = true;
-    bool datelineDate = true;
-    bool datelineDay = false;
-    std::array<std::string, worldtime::kClockSlotCount> cities;
-    std::array<int, worldtime::kClockSlotCount> dstChoices{};
+    DisplayFlags display;
+    ClockSettings clocks;
 };
 
 void WriteExitSettings(const std::string& fileName, const ExitSettings& settings);

@@ -74,21 +74,21 @@ TMapWindow::TMapWindow(const std::string& title) : ui::TWindow(nullptr, title)
 
     MapCache.BaseMapValid = false;
     ShowCities = false;
-    ShowGrid = stored.showGrid;
-    ShowBorders = stored.showBorders;
-    ShowDateline = stored.showDateline;
-    NoFeatures = stored.noFeatures;
-    ShowClocks = stored.showClocks;
-    DatelineDate = stored.datelineDate;
-    DatelineDay = stored.datelineDay;
+    ShowGrid = stored.display.showGrid;
+    ShowBorders = stored.display.showBorders;
+    ShowDateline = stored.display.showDateline;
+    NoFeatures = stored.display.noFeatures;
+    ShowClocks = stored.display.showClocks;
+    DatelineDate = stored.display.datelineDate;
+    DatelineDay = stored.display.datelineDay;
 
     ClockCount = 0;
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        ClockSlots[i].City = stored.cities[i];
+        ClockSlots[i].City = stored.clocks.cities[i];
         if (ClockSlots[i].City != choiceTexts_[3])
             ++ClockCount;
         ClockSlots[i].Label = LabelOf(ClockSlots[i].City);
-        ClockSlots[i].DSTChoice = stored.dstChoices[i];
+        ClockSlots[i].DSTChoice = stored.clocks.dstChoices[i];
     }
 
     MapView = map::MapView{};
@@ -373,16 +373,10 @@ void TMapWindow::PrepareExit()
     ExitSettings out;
     out.placement = PlacementRect;
     out.maximized = IsZoomed();
-    out.showGrid = ShowGrid;
-    out.showBorders = ShowBorders;
-    out.showDateline = ShowDateline;
-    out.noFeatures = NoFeatures;
-    out.showClocks = ShowClocks;
-    out.datelineDate = DatelineDate;
-    out.datelineDay = DatelineDay;
+    out.display = DisplayFlags{ShowGrid, ShowBorders, ShowDateline, NoFeatures, ShowClocks, DatelineDate, DatelineDay};
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        out.cities[i] = ClockSlots[i].City;
-        out.dstChoices[i] = ClockSlots[i].DSTChoice;
+        out.clocks.cities[i] = ClockSlots[i].City;
+        out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;
     }
     WriteExitSettings(SettingsFileName, out);
 

@@ -36,16 +36,16 @@ TEST_F(SettingsFileTest, NoFileGivesEveryDefault)
     EXPECT_FALSE(s.cityBackground);
     EXPECT_EQ(s.dayColor, 192);
     EXPECT_EQ(s.nightMask, 65);
-    EXPECT_FALSE(s.showGrid);
-    EXPECT_FALSE(s.showBorders);
-    EXPECT_FALSE(s.showDateline);
-    EXPECT_FALSE(s.noFeatures);
-    EXPECT_TRUE(s.showClocks);
-    EXPECT_TRUE(s.datelineDate);
-    EXPECT_FALSE(s.datelineDay);
+    EXPECT_FALSE(s.display.showGrid);
+    EXPECT_FALSE(s.display.showBorders);
+    EXPECT_FALSE(s.display.showDateline);
+    EXPECT_FALSE(s.display.noFeatures);
+    EXPECT_TRUE(s.display.showClocks);
+    EXPECT_TRUE(s.display.datelineDate);
+    EXPECT_FALSE(s.display.datelineDay);
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(s.cities[i], "None");
-        EXPECT_EQ(s.dstChoices[i], 0);
+        EXPECT_EQ(s.clocks.cities[i], "None");
+        EXPECT_EQ(s.clocks.dstChoices[i], 0);
     }
     EXPECT_FALSE(app::ReadMaximized(kName));
 }
@@ -60,10 +60,10 @@ TEST_F(SettingsFileTest, OutOfRangeValuesFallBack)
     EXPECT_EQ(s.placement, (ui::Rect{-20, 5, 180, 205})); // negative positions kept, sizes of 0 or less fall back
     EXPECT_EQ(s.dayColor, 44);                            // low 8 bits of 300
     EXPECT_EQ(s.nightMask, 0);                            // low 8 bits of 256
-    EXPECT_EQ(s.dstChoices[0], 0);
-    EXPECT_EQ(s.dstChoices[1], 0);
-    EXPECT_EQ(s.dstChoices[2], 2);
-    EXPECT_EQ(s.cities[3], std::string(39, 'c'));
+    EXPECT_EQ(s.clocks.dstChoices[0], 0);
+    EXPECT_EQ(s.clocks.dstChoices[1], 0);
+    EXPECT_EQ(s.clocks.dstChoices[2], 2);
+    EXPECT_EQ(s.clocks.cities[3], std::string(39, 'c'));
 }
 
 TEST_F(SettingsFileTest, LabelsAreCutAtTheComma)
@@ -79,23 +79,23 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     app::ExitSettings out;
     out.placement = ui::Rect{-5, 10, 395, 310};
     out.maximized = true;
-    out.showGrid = true;
-    out.datelineDate = false;
-    out.datelineDay = true;
-    out.cities.fill("None");
-    out.cities[3] = "Sydney, Australia";
-    out.dstChoices[3] = 2;
+    out.display.showGrid = true;
+    out.display.datelineDate = false;
+    out.display.datelineDay = true;
+    out.clocks.cities.fill("None");
+    out.clocks.cities[3] = "Sydney, Australia";
+    out.clocks.dstChoices[3] = 2;
     app::WriteExitSettings(kName, out);
 
     const app::StoredSettings in = app::ReadStoredSettings(kName);
     EXPECT_EQ(in.placement, out.placement);
     EXPECT_TRUE(app::ReadMaximized(kName));
-    EXPECT_TRUE(in.showGrid);
-    EXPECT_FALSE(in.datelineDate);
-    EXPECT_TRUE(in.datelineDay);
-    EXPECT_EQ(in.cities[3], "Sydney, Australia");
-    EXPECT_EQ(in.cities[4], "None");
-    EXPECT_EQ(in.dstChoices[3], 2);
+    EXPECT_TRUE(in.display.showGrid);
+    EXPECT_FALSE(in.display.datelineDate);
+    EXPECT_TRUE(in.display.datelineDay);
+    EXPECT_EQ(in.clocks.cities[3], "Sydney, Australia");
+    EXPECT_EQ(in.clocks.cities[4], "None");
+    EXPECT_EQ(in.clocks.dstChoices[3], 2);
     EXPECT_EQ(in.dayColor, 100);
     const std::string text = Read();
     EXPECT_NE(text.find("[TimeZone]\nTimeZone=19\n"), std::string::npos);
