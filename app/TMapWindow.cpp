@@ -5,6 +5,8 @@
 #include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
 #include "resources/CommandIds.h"
+#include "time/CityTable.h"
+#include "time/ClockLayout.h"
 #include "time/TimeZoneTable.h"
 #include "ui/Cursor.h"
 #include "ui/DisplayInfo.h"
@@ -164,6 +166,7 @@ void TMapWindow::WMCreate(ui::TMessage&)
     UpdateClockWindows();
 
     NumColors = static_cast<std::int16_t>(ui::DisplayColourCount());
+    RefreshClockView();
 
     if (!SetTimer(kTimerId, kTimerMilliseconds)) {
         const std::string text = ui::LoadString(kNoTimersString, 120);
@@ -196,33 +199,44 @@ int TMapWindow::ClockStripHeight() const
 {
     if (!StripShown())
         return 0;
-    for (const ui::TWindow* clock : Clocks)
+    for (const worldtime::TClockWindow* clock : Clocks)
         if (clock)
             return clock->GetWindowRect().Height();
     return 0;
 }
 
-void TMapWindow::UpdateClockWindows() { LayoutClocks(); }
+void TMapWindow::RefreshClockView()
+{
+    ClockView.NumColors = NumColors;
+    ClockView.NightMask = NightMask;
+    ClockView.Clock = &ProgramClock();
+    ClockView.TimeZone = TimeZone;
+    ClockView.DayLight = DayLight;
+    ClockView.Intl = &Intl;
+    ClockView.Slots = &ClockSlots;
+}
+
+void TMapWindow::UpdateClockWindows()
+{
+    RefreshClockView();
+    const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{});
+    worldtime::UpdateClockWindows(
+        {*this, GrayWindow, Clocks, ClockSlots, ShowClocks, NoFeatures, ClockCount, ClockView, cities});
+}
 
 void TMapWindow::LayoutClocks()
 {
-    std::uint32_t style = GetStyle();
-    const bool shown = StripShown();
-    style = shown ? (style | ui::WS_CLIPCHILDREN) : (style & ~ui::WS_CLIPCHILDREN);
-    SetStyle(style);
-    if (GrayWindow) {
-        const std::uint32_t band = GrayWindow->GetStyle();
-        GrayWindow->SetStyle(shown ? (band | ui::WS_VISIBLE) : (band & ~ui::WS_VISIBLE));
-    }
-    InvalidateRect(false);
-    if (GrayWindow)
-        GrayWindow->InvalidateRect(false);
+    RefreshClockView();
+    const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{});
+    worldtime::LayoutClocks(
+        {*this, GrayWindow, Clocks, ClockSlots, ShowClocks, NoFeatures, ClockCount, ClockView, cities});
 }
 
 void TMapWindow::InvalidateBaseMap() { MapCache.BaseMapValid = false; }
 
 void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
 {
+    RefreshClockView();
     ClientRect = GetClientRect();
     map::FramePaintInputs inputs;
     inputs.ClientSize = ui::Size{ClientRect.Width(), ClientRect.Height()};
@@ -250,7 +264,7 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
     if (outcome.painted) {
         bool clocksTold = false;
-        for (ui::TWindow* clock : Clocks) {
+        for (worldtime::TClockWindow* clock : Clocks) {
             if (clock) {
                 clock->InvalidateRect(false);
                 clocksTold = true;

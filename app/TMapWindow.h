@@ -3,7 +3,9 @@
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
+#include "time/ClockDisplay.h"
 #include "time/ClockSlot.h"
+#include "time/TClockWindow.h"
 #include "time/IntlSettings.h"
 #include "ui/Menu.h"
 #include "ui/Resource.h"
@@ -92,7 +94,7 @@ public:
 
     std::uint8_t DayColor = 192;
     std::uint8_t NightMask = 65;
-    std::array<ui::TWindow*, worldtime::kClockSlotCount> Clocks{};
+    std::array<worldtime::TClockWindow*, worldtime::kClockSlotCount> Clocks{};
     TGrayWindow* GrayWindow = nullptr;
     ui::ResourceHandle CityRes;
     std::int16_t NumColors = 0;
@@ -124,6 +126,11 @@ public:
     bool TimeChanged = false;
 
     worldtime::IntlSettings Intl; // the regional settings, read at construction and on every change
+    // What every clock window reads through its parent; refreshed before the clocks are laid out or painted.
+    worldtime::ClockDisplay ClockView;
+
+    // The clock windows' view of this window's state, as it stands now.
+    void RefreshClockView();
 
 private:
     std::vector<std::string> zoneNames_;

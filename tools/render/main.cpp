@@ -7,6 +7,7 @@
 #include "app/TMapWindow.h"
 #include "map/Seam.h"
 #include "resources/InstallResources.h"
+#include "time/ClockFace.h"
 #include "ui/SystemClock.h"
 #include "ui/SystemInfo.h"
 #include "ui/WindowCapture.h"
@@ -105,5 +106,15 @@ int main(int argc, char** argv)
     if (options.printSun)
         std::printf("sun longitude=%.4f declination=%.4f seam=%d\n", window->MapCache.SunLongitude,
                     window->MapCache.SunDeclination, map::SeamX(window->MapCache.SunLongitude));
+    if (options.printClocks) {
+        window->RefreshClockView();
+        for (int slot = 0; slot < worldtime::kClockSlotCount; ++slot) {
+            if (!window->Clocks[slot])
+                continue;
+            const worldtime::ClockFace face = worldtime::ComputeClockFace(window->ClockView, slot);
+            std::printf("%d\t%s\t%s\t%d\n", slot, face.Label.c_str(), face.TimeText.c_str(),
+                        face.DaylightSaving ? 1 : 0);
+        }
+    }
     return 0;
 }

@@ -1,0 +1,120 @@
+#include "map/Dateline.h"
+
+#include "map/GeoWalk.h"
+#include "map/MapUnits.h"
+#include "map/SunPosition.h"
+#include "time/ShortDateFormat.h"
+#include "time/TimeZoneTable.h"
+#include "ui/DrawingSurface.h"
+#include "ui/StringTable.h"
+#include "ui/SystemClock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace map {
+
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kDaysPerWeek = 7;
+constexpr int kLastHour = 23;
+constexpr int kLastMinute = 59;
+constexpr int kLastSecond = 60; // a leap second
+// The date line's side of Greenwich lies 12 hours east of it.
+constexpr double kHoursToDateline = 12.0;
+// 180° in computed map units, 16000.2 before truncation.
+constexpr double kEdgeX = 180.0 * kMapXPerDegreeLon;
+
+} // namespace
+
+int DatelineWestSeconds(const ui::LocalDateTime& now, float zoneOffsetHours, int dayLight)
+{
+    int standardSeconds = std::clamp(now.hour, 0, kLastHour) * kSecondsPerHour +
+                          std::clamp(now.minute, 0, kLastMinute) * kSecondsPerMinute +
+                          std::clamp(now.second, 0, kLastSecond);
+    if (dayLight)
+        standardSeconds -= kSecondsPerHour;
+    const double west = NormaliseTimeOfDay(standardSeconds) +
+                        (static_cast<double>(zoneOffsetHours) + kHoursToDateline) * kSecondsPerHour;
+    return static_cast<int>(std::trunc(west));
+}
+
+std::array<DatelineLabel, 2> DatelineLabels(int westSeconds)
+{
+    if (westSeconds > kSecondsPerDay)
+        return {DatelineLabel{DatelineSide::East, 0}, DatelineLabel{DatelineSide::West, +1}};
+    return {DatelineLabel{DatelineSide::West, 0}, DatelineLabel{DatelineSide::East, -1}};
+}
+
+worldtime::Date ShiftDate(const worldtime::Date& date, int dayShift)
+{
+    if (dayShift < 0)
+        return worldtime::PreviousDay(date);
+    if (dayShift > 0)
+        return worldtime::NextDay(date);
+    return date;
+}
+
+std::string DatelineLabelText(const worldtime::Date& date, bool datelineDate,
+                              const worldtime::IntlSettings& intl)
+{
+    if (datelineDate)
+        return worldtime::FormatShortDate(date.day, date.month, date.year, intl);
+    // A weekday out of range still names a day rather than another string.
+    const int weekday = ((date.weekday % kDaysPerWeek) + kDaysPerWeek) % kDaysPerWeek;
+    return ui::LoadString(kFirstWeekdayString + weekday, kWeekdayBufferSize);
+}
+
+int DatelineLabelX(DatelineSide side, int marginWidth)
+{
+    if (side == DatelineSide::East)
+        return static_cast<int>(std::trunc(marginWidth - kEdgeX));
+    return static_cast<int>(std::trunc(kEdgeX - marginWidth));
+}
+
+bool SeamCutsLabel(DatelineSide side, int x, int textWidth, int seamX)
+{
+    if (side == DatelineSide::East)
+        return x <= seamX && seamX <= x + textWidth;
+    return x - textWidth <= seamX && seamX <= x;
+}
+
+void DrawDatelineLabel(ui::DrawingSurface& surface, int seamX, DatelineSide side, int dayShift,
+                       const worldtime::Date& date, const DatelineInputs& inputs)
+{
+    const int marginWidth = surface.GetTextExtent(ui::LoadString(kMarginString, kMarginBufferSize)).cx;
+    const worldtime::IntlSettings defaults;
+    const std::string text = DatelineLabelText(ShiftDate(date, dayShift), inputs.DatelineDate,
+                                               inputs.Intl ? *inputs.Intl : defaults);
+    const int textWidth = surface.GetTextExtent(text).cx;
+    const int x = DatelineLabelX(side, marginWidth);
+    if (SeamCutsLabel(side, x, textWidth, seamX))
+        return;
+    const unsigned horizontal = side == DatelineSide::East ? ui::TA_LEFT : ui::TA_RIGHT;
+    const ui::Selection align = surface.SetTextAlign(horizontal | ui::TA_TOP);
+    surface.TextOut(x, inputs.View.top, text);
+}
+
+void DrawDateline(ui::DrawingSurface& surface, int seamX, const DatelineInputs& inputs)
+{
+    const TextColourSelections colours = SetTextColours(surface, inputs.Colours);
+    if (inputs.DatelineRes) {
+        const ui::Selection pen =
+            surface.SelectPen(ui::Pen{ui::PenStyle::Solid, kDatelinePenWidth, kDatelineColour});
+        WalkGeoData(inputs.DatelineRes->Lock(),
+                    [&surface](std::span<const MapPoint> points) { surface.Polyline(points); });
+    }
+    if (!inputs.Clock)
+        return;
+    // One reading serves the date and the time of day, so that the labels
+    // cannot mix the dates of two readings taken either side of midnight.
+    const ui::LocalDateTime now = inputs.Clock->Now();
+    const int westSeconds =
+        DatelineWestSeconds(now, worldtime::ZoneOffsetHours(inputs.TimeZone), inputs.DayLight);
+    for (const DatelineLabel& label : DatelineLabels(westSeconds))
+        DrawDatelineLabel(surface, seamX, label.side, label.dayShift, worldtime::DateOf(now), inputs);
+}
+
+} // namespace map

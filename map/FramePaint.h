@@ -1,0 +1,95 @@
+#pragma once
+
+#include "map/GeoData.h"
+#include "map/MapView.h"
+#include "time/IntlSettings.h"
+#include "ui/Bitmap.h"
+#include "ui/Cursor.h"
+#include "ui/Geometry.h"
+#include "ui/Resource.h"
+#include "ui/Selection.h"
+#include "ui/SystemInfo.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace ui {
+class DrawingSurface;
+class SystemClock;
+}
+
+namespace map {
+
+// Everything one frame of the map is drawn from. The main window owns these
+// values and hands them over, unchanged, for one paint.
+struct FramePaintInputs {
+    // The client area, in logical pixels; the bitmaps cover all of it.
+    ui::Size ClientSize;
+    // Height of the clock strip along the bottom, 0 when it is not shown (no
+    // clocks in use, clocks hidden, or "No Features"). The map fills the rest.
+    int ClockStripHeight = 0;
+
+    std::uint8_t NightMask = 65; // the night is darkened by AND with RGB(m, m, m)
+    std::uint8_t DayColor = 192;
+    std::int16_t NumColors = 256;
+    bool NoFeatures = false;
+    bool ShowGrid = false;
+    bool ShowBorders = false;
+    bool ShowDateline = false;
+    bool CityBackground = false;
+    bool DatelineDate = true;
+
+    GeoData Geo;
+    MapView View;
+    ui::ResourceHandle SunRes; // "SUNDATA_1"; null reads as a table without entries
+
+    // The computer's clock, zone and daylight-saving flag. The paint reads the
+    // clock once, and the whole frame shows that moment. Null reads as
+    // midnight, 1 January 1970.
+    const ui::SystemClock* Clock = nullptr;
+    int TimeZone = 26;
+    int DayLight = 0;
+    const worldtime::IntlSettings* Intl = nullptr; // null uses the default settings
+
+    // Free-memory floor in kilobytes, checked only when the base map is
+    // rebuilt. A negative floor counts as none.
+    int LowMemoryKB = 75;
+    // The system's free memory in bytes; when empty, memory counts as plentiful.
+    std::function<std::uint64_t()> FreeMemoryBytes = ui::GetFreeSpace;
+    // Shows the wait cursor while the base map is rebuilt; the returned
+    // selection puts the previous cursor back. When empty, no cursor changes.
+    std::function<ui::Selection()> ShowWaitCursor = ui::ShowWaitCursor;
+};
+
+// What outlives a paint, owned by the main window: the two off-screen bitmaps
+// (the base map, and the frame composed from it), whether the base bitmap is
+// up to date, and where the last frame put the sun.
+struct FramePaintCache {
+    ui::Bitmap BaseBitmap;
+    ui::Bitmap FrameBitmap;
+    bool BaseMapValid = false;
+    double SunLongitude = 0.0;
+    double SunDeclination = 0.0;
+};
+
+struct FramePaintOutcome {
+    // The bitmaps or the memory could not be had: nothing reached the window,
+    // and the main window should post WM_LOWMEMORY to itself.
+    bool failed = false;
+    // A complete frame reached the window: the main window should now tell
+    // its clock windows (and, the first time, the gray strip) to repaint.
+    bool painted = false;
+};
+
+// The map part of the main window's paint. Rebuilds the base bitmap when it
+// is stale, computes the sun and the night for the clock's moment, composes
+// the frame (base map, night shading, date line and labels, title) and copies
+// it to the window turned about the polar axis, so that the sun stands in
+// the middle and local midnight at both edges. The window's surface is left
+// with the map transform in place. A map area with no pixels (a minimised
+// window, or a clock strip as tall as the client area) is not painted and
+// changes nothing.
+FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& cache,
+                             ui::DrawingSurface& window);
+
+} // namespace map

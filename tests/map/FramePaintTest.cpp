@@ -1,0 +1,455 @@
+// One paint of the map: the cached base map, the night shading, the turn,
+// and what happens when the bitmaps or the memory cannot be had.
+#include "map/FramePaint.h"
+#include "map/MapTransform.h"
+#include "map/MapView.h"
+#include "map/Dateline.h"
+#include "map/Seam.h"
+#include "tests/map/GeoBytes.h"
+#include "tests/map/SunTableBytes.h"
+#include "ui/Bitmap.h"
+#include "ui/DrawingSurface.h"
+#include "ui/Cursor.h"
+#include "ui/SystemClock.h"
+#include "ui/SystemInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using ui::RGB;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr int kZoneGreenwich = 19;
+constexpr ui::Colour kUntouched = RGB(255, 0, 255);
+constexpr std::uint64_t kKilobyte = 1024;
+
+// Land in a band from 20° N to 50° N all round the globe, the rest sea.
+constexpr std::int16_t kLandSouth = 3555;
+constexpr std::int16_t kLandNorth = 8889;
+constexpr std::int16_t kLandY = 6000;
+constexpr std::int16_t kSeaY = -6000;
+
+class FramePaintTest : public ::testing::Test {
+protected:
+    FramePaintTest() : window_(ui::Bitmap::Create(kWidth, kHeight)), clock_(1993, 3, 21, 12, 0, 0)
+    {
+        inputs_.ClientSize = ui::Size{kWidth, kHeight};
+        inputs_.Geo.MapRes = maptest::GeoBytes()
+                                 .Record({{-16000, kLandSouth}, {16000, kLandSouth}, {16000, kLandNorth},
+                                          {-16000, kLandNorth}})
+                                 .Terminator()
+                                 .Resource();
+        inputs_.SunRes = maptest::TellingSunTable().Resource();
+        inputs_.Clock = &clock_;
+        inputs_.TimeZone = kZoneGreenwich;
+        inputs_.FreeMemoryBytes = [this] {
+            ++memoryChecks_;
+            return freeBytes_;
+        };
+        inputs_.ShowWaitCursor = [this] {
+            ++cursorShown_;
+            return ui::Selection([this] { ++cursorRestored_; });
+        };
+        FillWindow(kUntouched);
+    }
+    ~FramePaintTest() override
+    {
+        ui::SimulateBitmapFailure(false);
+        ui::SetFreeSpaceForTesting(std::nullopt);
+    }
+
+    void At(int month, int day, int hour, int minute = 0) { clock_ = ui::FixedClock(1993, month, day, hour, minute, 0); }
+
+    map::FramePaintOutcome Paint() { return map::PaintFrame(inputs_, cache_, window_); }
+
+    void FillWindow(ui::Colour colour)
+    {
+        ui::DrawingSurface plain(window_.SelectedBitmap());
+        plain.FillRect(ui::Rect{0, 0, kWidth, kHeight}, ui::Brush{colour, false});
+    }
+
+    int MapHeight() const { return kHeight - inputs_.ClockStripHeight; }
+
+    // The pixel column of the frame at a map x, through the map transform.
+    int FrameColumn(double mapX) const
+    {
+        const map::MapMapping mapping = map::MapMappingFor(map::MapView{}, kWidth, MapHeight());
+        return static_cast<int>(std::floor(map::MapToAreaF(mapping, ui::PointF{mapX, 0}).x));
+    }
+    int FrameRow(double mapY) const
+    {
+        const map::MapMapping mapping = map::MapMappingFor(map::MapView{}, kWidth, MapHeight());
+        return static_cast<int>(std::floor(map::MapToAreaF(mapping, ui::PointF{0, mapY}).y));
+    }
+    // The column of the seam's edge: the nearest pixel edge to its mapped x.
+    int SeamColumn() const
+    {
+        const map::MapMapping mapping = map::MapMappingFor(map::MapView{}, kWidth, MapHeight());
+        const double x = map::MapToAreaF(mapping, ui::PointF{double(map::SeamX(cache_.SunLongitude)), 0}).x;
+        return static_cast<int>(std::floor(x + 0.5));
+    }
+    // Where frame column c shows in the window: turned left by the seam's column.
+    int WindowColumn(int frameColumn) const { return ((frameColumn - SeamColumn()) % kWidth + kWidth) % kWidth; }
+
+    // The window's pixel that shows the map point (x, y).
+    ui::Colour WindowAt(double mapX, double mapY) const
+    {
+        return window_.SelectedBitmap().PixelAt(WindowColumn(FrameColumn(mapX)), FrameRow(mapY));
+    }
+
+    int CountInWindow(ui::Colour colour, int fromRow, int toRow) const
+    {
+        int count = 0;
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                count += window_.SelectedBitmap().PixelAt(x, y) == colour;
+        return count;
+    }
+
+    // The red channel of the window's bottom right corner, cut to the box
+    // around everything that is not dark: the title's ink on land, sea or
+    // night, all of which have no red.
+    std::vector<std::vector<int>> TitleInk() const
+    {
+        const int top = MapHeight() - 80, left = kWidth - 250;
+        int x0 = kWidth, x1 = -1, y0 = kHeight, y1 = -1;
+        for (int y = top; y < MapHeight(); ++y)
+            for (int x = left; x < kWidth; ++x)
+                if (window_.SelectedBitmap().PixelAt(x, y).red > 0)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        std::vector<std::vector<int>> ink;
+        for (int y = y0; y <= y1; ++y) {
+            ink.emplace_back();
+            for (int x = x0; x <= x1; ++x)
+                ink.back().push_back(window_.SelectedBitmap().PixelAt(x, y).red);
+        }
+        return ink;
+    }
+
+    ui::DrawingSurface window_;
+    ui::FixedClock clock_;
+    map::FramePaintInputs inputs_;
+    map::FramePaintCache cache_;
+    std::uint64_t freeBytes_ = 64 * kKilobyte * kKilobyte;
+    int memoryChecks_ = 0;
+    int cursorShown_ = 0;
+    int cursorRestored_ = 0;
+};
+
+struct NightColourCase {
+    std::uint8_t nightMask;
+    ui::Colour nightSea;
+    ui::Colour nightLand;
+};
+
+void PrintTo(const NightColourCase& c, std::ostream* out) { *out << "mask " << int(c.nightMask); }
+
+class NightColourTest : public FramePaintTest, public ::testing::WithParamInterface<NightColourCase> {};
+
+TEST_P(NightColourTest, NightIsTheDayColourAndTheMask)
+{
+    inputs_.NightMask = GetParam().nightMask;
+    // 21 March at noon: day from −88.05° to 91.95°, night at both map edges.
+    ASSERT_TRUE(Paint().painted);
+    EXPECT_EQ(WindowAt(0, kSeaY), RGB(0, 0, 192));
+    EXPECT_EQ(WindowAt(0, kLandY), RGB(0, 192, 0));
+    for (const double x : {-12000.0, 12000.0}) {
+        EXPECT_EQ(WindowAt(x, kSeaY), GetParam().nightSea) << x;
+        EXPECT_EQ(WindowAt(x, kLandY), GetParam().nightLand) << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, NightColourTest,
+                         ::testing::Values(
+                             // The default mask: 192 AND 65 is 64.
+                             NightColourCase{65, RGB(0, 0, 64), RGB(0, 64, 0)},
+                             // All bits set leave the night as bright as the day.
+                             NightColourCase{255, RGB(0, 0, 192), RGB(0, 192, 0)},
+                             // No bits set make it black.
+                             NightColourCase{0, RGB(0, 0, 0), RGB(0, 0, 0)}));
+
+TEST_F(FramePaintTest, NightLiesWhereTheSunIsDown)
+{
+    struct Case {
+        const char* what;
+        int month, day, hour;
+        double x, y;
+        bool night;
+    };
+    const Case cases[] = {
+        // 21 March at noon: the western band ends at −7826, the eastern starts at 8173.
+        {"March noon, west of the west edge", 3, 21, 12, -7950, kSeaY, true},
+        {"March noon, east of the west edge", 3, 21, 12, -7700, kSeaY, false},
+        {"March noon, west of the east edge", 3, 21, 12, 8050, kSeaY, false},
+        {"March noon, east of the east edge", 3, 21, 12, 8300, kSeaY, true},
+        // At midnight one band from −7826 to 8173.
+        {"March midnight, Greenwich", 3, 21, 0, 0, kSeaY, true},
+        {"March midnight, inside the east edge", 3, 21, 0, 8050, kSeaY, true},
+        {"March midnight, outside the east edge", 3, 21, 0, 8300, kSeaY, false},
+        // 21 June: night below the curve, which reaches −66.5° under the sun.
+        {"June noon, south of the polar circle", 6, 21, 12, 0, -14000, true},
+        {"June noon, north of the polar circle", 6, 21, 12, 0, -10000, false},
+        {"June noon, far east, north of the curve", 6, 21, 12, 15500, 14000, false},
+        {"June noon, far east, south of the curve", 6, 21, 12, 15500, 10000, true},
+        // 21 December: the same mirrored, night above the curve.
+        {"December noon, north of the polar circle", 12, 21, 12, 0, 14000, true},
+        {"December noon, south of the polar circle", 12, 21, 12, 0, 10000, false},
+        {"December noon, far east, south of the curve", 12, 21, 12, 15500, -14000, false},
+        {"December noon, far east, north of the curve", 12, 21, 12, 15500, -10000, true},
+    };
+    inputs_.Geo.MapRes = nullptr; // all sea
+    for (const Case& c : cases) {
+        At(c.month, c.day, c.hour);
+        ASSERT_TRUE(Paint().painted) << c.what;
+        EXPECT_EQ(WindowAt(c.x, c.y), c.night ? RGB(0, 0, 64) : RGB(0, 0, 192)) << c.what;
+    }
+}
+
+TEST_F(FramePaintTest, TheSunPositionOfTheFrameIsKept)
+{
+    ASSERT_TRUE(Paint().painted);
+    EXPECT_NEAR(cache_.SunLongitude, 1.95, 1e-6);
+    EXPECT_EQ(cache_.SunDeclination, 0.0);
+    At(6, 21, 12);
+    ASSERT_TRUE(Paint().painted);
+    EXPECT_NEAR(cache_.SunLongitude, 0.35, 1e-6);
+    EXPECT_NEAR(cache_.SunDeclination, 23.5, 1e-6);
+}
+
+TEST_F(FramePaintTest, EachFrameColumnLandsAtItsTurnedWindowColumn)
+{
+    inputs_.ShowDateline = true;
+    // The seams of 21 March at noon (−15826) and at midnight (173).
+    for (const int hour : {12, 0}) {
+        At(3, 21, hour);
+        ASSERT_TRUE(Paint().painted) << hour;
+        ASSERT_EQ(map::SeamX(cache_.SunLongitude), hour == 12 ? -15826 : 173);
+        int mismatches = 0;
+        for (int y = 0; y < kHeight; y += 7)
+            for (int c = 0; c < kWidth; ++c)
+                mismatches += window_.SelectedBitmap().PixelAt(WindowColumn(c), y) !=
+                              cache_.FrameBitmap.PixelAt(c, y);
+        EXPECT_EQ(mismatches, 0) << hour;
+    }
+}
+
+TEST_F(FramePaintTest, TheClockStripIsNeverDrawnAndTheBitmapsCoverTheWholeClientArea)
+{
+    inputs_.ClockStripHeight = 60;
+    ASSERT_TRUE(Paint().painted);
+    EXPECT_EQ(CountInWindow(kUntouched, kHeight - 60, kHeight), kWidth * 60);
+    EXPECT_EQ(CountInWindow(kUntouched, kHeight - 61, kHeight - 60), 0);
+    EXPECT_EQ(cache_.BaseBitmap.Width(), kWidth);
+    EXPECT_EQ(cache_.BaseBitmap.Height(), kHeight);
+    EXPECT_EQ(cache_.FrameBitmap.Width(), kWidth);
+    EXPECT_EQ(cache_.FrameBitmap.Height(), kHeight);
+}
+
+TEST_F(FramePaintTest, ARepaintWithTheBaseMapValidReusesItsBitmapsAndNeverWaits)
+{
+    const map::FramePaintOutcome first = Paint();
+    EXPECT_TRUE(first.painted);
+    EXPECT_FALSE(first.failed);
+    EXPECT_TRUE(cache_.BaseMapValid);
+    EXPECT_EQ(cursorShown_, 1);
+    EXPECT_EQ(cursorRestored_, 1);
+    EXPECT_EQ(memoryChecks_, 1);
+    const ui::Bitmap base = cache_.BaseBitmap;
+    const ui::Bitmap frame = cache_.FrameBitmap;
+    const ui::Colour land = WindowAt(0, kLandY);
+
+    // Without its geodata the repaint still shows the land: it comes from
+    // the cached base map.
+    inputs_.Geo = map::GeoData{};
+    FillWindow(kUntouched);
+    const map::FramePaintOutcome second = Paint();
+    EXPECT_TRUE(second.painted);
+    EXPECT_FALSE(second.failed);
+    EXPECT_TRUE(cache_.BaseBitmap.SharesPixelsWith(base));
+    EXPECT_TRUE(cache_.FrameBitmap.SharesPixelsWith(frame));
+    EXPECT_EQ(cursorShown_, 1);
+    EXPECT_EQ(memoryChecks_, 1);
+    EXPECT_EQ(WindowAt(0, kLandY), land);
+    EXPECT_EQ(CountInWindow(kUntouched, 0, kHeight), 0);
+}
+
+TEST_F(FramePaintTest, ARebuildWhenTheBaseMapIsStaleMakesNewBitmaps)
+{
+    ASSERT_TRUE(Paint().painted);
+    const ui::Bitmap base = cache_.BaseBitmap;
+    cache_.BaseMapValid = false;
+    ASSERT_TRUE(Paint().painted);
+    EXPECT_FALSE(cache_.BaseBitmap.SharesPixelsWith(base));
+    EXPECT_EQ(cursorShown_, 2);
+    EXPECT_EQ(memoryChecks_, 2);
+}
+
+TEST_F(FramePaintTest, AValidFlagWithoutBitmapsRebuilds)
+{
+    cache_.BaseMapValid = true;
+    EXPECT_TRUE(Paint().painted);
+    EXPECT_FALSE(cache_.BaseBitmap.IsNull());
+    EXPECT_EQ(cursorShown_, 1);
+}
+
+TEST_F(FramePaintTest, NoBitmapLeavesTheWindowAsItWasAndTheNextPaintTriesAgain)
+{
+    ui::SimulateBitmapFailure(true);
+    const map::FramePaintOutcome failed = Paint();
+    EXPECT_TRUE(failed.failed);
+    EXPECT_FALSE(failed.painted);
+    EXPECT_FALSE(cache_.BaseMapValid);
+    EXPECT_EQ(CountInWindow(kUntouched, 0, kHeight), kWidth * kHeight);
+    // The wait cursor went away again.
+    EXPECT_EQ(cursorShown_, 1);
+    EXPECT_EQ(cursorRestored_, 1);
+
+    ui::SimulateBitmapFailure(false);
+    const map::FramePaintOutcome retried = Paint();
+    EXPECT_FALSE(retried.failed);
+    EXPECT_TRUE(retried.painted);
+    EXPECT_TRUE(cache_.BaseMapValid);
+    EXPECT_EQ(cursorShown_, 2);
+    EXPECT_EQ(CountInWindow(kUntouched, 0, kHeight), 0);
+}
+
+TEST_F(FramePaintTest, FreeMemoryBelowTheFloorFailsTheRebuild)
+{
+    inputs_.LowMemoryKB = 75;
+    // 1023 bytes short of 75 KB is 74 KB: too little.
+    freeBytes_ = 75 * kKilobyte - 1;
+    const map::FramePaintOutcome failed = Paint();
+    EXPECT_TRUE(failed.failed);
+    EXPECT_FALSE(failed.painted);
+    EXPECT_FALSE(cache_.BaseMapValid);
+    EXPECT_EQ(CountInWindow(kUntouched, 0, kHeight), kWidth * kHeight);
+    // The bitmaps that were made stay until the next rebuild replaces them.
+    EXPECT_FALSE(cache_.BaseBitmap.IsNull());
+    EXPECT_FALSE(cache_.FrameBitmap.IsNull());
+    const ui::Bitmap stale = cache_.BaseBitmap;
+
+    // Exactly 75 KB is enough.
+    freeBytes_ = 75 * kKilobyte;
+    const map::FramePaintOutcome retried = Paint();
+    EXPECT_TRUE(retried.painted);
+    EXPECT_FALSE(retried.failed);
+    EXPECT_TRUE(cache_.BaseMapValid);
+    EXPECT_FALSE(cache_.BaseBitmap.SharesPixelsWith(stale));
+    EXPECT_EQ(memoryChecks_, 2);
+}
+
+TEST_F(FramePaintTest, FreeMemoryIsOnlyCheckedOnARebuild)
+{
+    ASSERT_TRUE(Paint().painted);
+    freeBytes_ = 0;
+    EXPECT_TRUE(Paint().painted);
+    EXPECT_EQ(memoryChecks_, 1);
+}
+
+TEST_F(FramePaintTest, LeftAtTheirDefaultsTheQueriesAreTheSystemsOwn)
+{
+    map::FramePaintInputs defaults;
+    inputs_.FreeMemoryBytes = defaults.FreeMemoryBytes;
+    inputs_.ShowWaitCursor = defaults.ShowWaitCursor;
+    inputs_.LowMemoryKB = 75;
+    const int shown = ui::WaitCursorShownCount();
+
+    ui::SetFreeSpaceForTesting(75 * kKilobyte - 1);
+    EXPECT_TRUE(Paint().failed);
+    EXPECT_EQ(ui::WaitCursorShownCount(), shown + 1);
+    EXPECT_FALSE(ui::IsWaitCursorShowing());
+
+    ui::SetFreeSpaceForTesting(75 * kKilobyte);
+    EXPECT_TRUE(Paint().painted);
+    EXPECT_TRUE(Paint().painted);
+    EXPECT_EQ(ui::WaitCursorShownCount(), shown + 2);
+}
+
+TEST_F(FramePaintTest, TheTitleCutByTheSeamMeetsWholeInTheWindow)
+{
+    // At 06:00 UTC the seam (−7826) is far from the title; at noon (−15826)
+    // the title lies across the frame's west edge and is drawn in two passes.
+    At(3, 21, 6);
+    ASSERT_TRUE(Paint().painted);
+    const auto whole = TitleInk();
+    ASSERT_FALSE(whole.empty());
+    At(3, 21, 12);
+    ASSERT_TRUE(Paint().painted);
+    EXPECT_EQ(TitleInk(), whole);
+}
+
+TEST_F(FramePaintTest, TheDatelineNeedsItsSwitchAndFeaturesButTheTitleIsAlwaysThere)
+{
+    inputs_.Geo.DatelineRes = maptest::GeoBytes().Record({{-15333, 5000}, {-15333, -5000}}).Terminator().Resource();
+    struct Case {
+        const char* what;
+        bool showDateline, noFeatures, line;
+    };
+    const Case cases[] = {
+        {"shown", true, false, true},
+        {"switched off", false, false, false},
+        {"no features", true, true, false},
+    };
+    At(3, 21, 0);
+    for (const Case& c : cases) {
+        inputs_.ShowDateline = c.showDateline;
+        inputs_.NoFeatures = c.noFeatures;
+        cache_.BaseMapValid = false;
+        ASSERT_TRUE(Paint().painted) << c.what;
+        const int column = WindowColumn(FrameColumn(-15333));
+        int red = 0;
+        for (int x = column - 2; x <= column + 2; ++x)
+            red += window_.SelectedBitmap().PixelAt(x, FrameRow(0)) == map::kDatelineColour;
+        EXPECT_EQ(red > 0, c.line) << c.what;
+        EXPECT_FALSE(TitleInk().empty()) << c.what;
+    }
+}
+
+TEST_F(FramePaintTest, AMapAreaWithoutPixelsIsNotPainted)
+{
+    struct Case {
+        const char* what;
+        ui::Size client;
+        int strip;
+    };
+    const Case cases[] = {
+        {"minimised", {0, 0}, 0},
+        {"no width", {0, kHeight}, 0},
+        {"strip as tall as the client area", {kWidth, kHeight}, kHeight},
+        {"strip taller than the client area", {kWidth, kHeight}, kHeight + 5},
+    };
+    for (const Case& c : cases) {
+        inputs_.ClientSize = c.client;
+        inputs_.ClockStripHeight = c.strip;
+        const map::FramePaintOutcome outcome = Paint();
+        EXPECT_FALSE(outcome.failed) << c.what;
+        EXPECT_FALSE(outcome.painted) << c.what;
+        EXPECT_FALSE(cache_.BaseMapValid) << c.what;
+    }
+    EXPECT_EQ(cursorShown_, 0);
+    EXPECT_EQ(CountInWindow(kUntouched, 0, kHeight), kWidth * kHeight);
+}
+
+TEST_F(FramePaintTest, MissingClockSunTableAndQueriesStillGiveAFrame)
+{
+    inputs_.Clock = nullptr;
+    inputs_.SunRes = nullptr;
+    inputs_.Intl = nullptr;
+    inputs_.FreeMemoryBytes = nullptr;
+    inputs_.ShowWaitCursor = nullptr;
+    inputs_.ShowDateline = true;
+    EXPECT_TRUE(Paint().painted);
+    // Midnight UTC with the equinox sun: the night is the band around Greenwich.
+    EXPECT_EQ(WindowAt(0, kSeaY), RGB(0, 0, 64));
+}
+
+} // namespace
