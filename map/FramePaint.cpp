@@ -51,16 +51,10 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     cache.BaseBitmap = ui::Bitmap();
     cache.FrameBitmap = ui::Bitmap();
     bool failed = false;
-    // The frame bitmap is made first. Two bitmaps made one after the other
-    // usually lie one after the other in memory, and a copy into the later
-    // one, whose rows then start just a few bytes further into a memory page
-    // than the earlier one's, runs many times slower on some processors than
-    // a copy into the earlier one. Every repaint copies the base map into
-    // the frame, so the frame takes the earlier place.
-    cache.FrameBitmap = window.CreateCompatibleBitmap(inputs.ClientSize.cx, inputs.ClientSize.cy);
-    failed |= cache.FrameBitmap.IsNull();
     cache.BaseBitmap = window.CreateCompatibleBitmap(inputs.ClientSize.cx, inputs.ClientSize.cy);
     failed |= cache.BaseBitmap.IsNull();
+    cache.FrameBitmap = window.CreateCompatibleBitmap(inputs.ClientSize.cx, inputs.ClientSize.cy);
+    failed |= cache.FrameBitmap.IsNull();
     base.SelectBitmap(cache.BaseBitmap);
     failed |= !EnoughMemory(inputs);
     if (failed)

@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace ui {
@@ -14,6 +16,35 @@ bool g_simulateFailure = false;
 // The largest side, in device pixels, that a bitmap may have. QImage refuses
 // larger images anyway; checking first keeps the conversion to int defined.
 constexpr double kMaxSide = 1 << 20;
+
+// Large allocations all start at the same offset within a memory page, and a
+// row copy from one such bitmap to another, whose rows then lie a whole
+// number of pages apart, runs many times slower on common processors (the
+// loads are mistaken for dependents of the stores). Each bitmap's pixels
+// therefore start at one of several offsets a quarter page apart.
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kStagger = kPage / 4;
+constexpr std::size_t kStaggerSteps = 4;
+
+void FreePixels(void* block) { std::free(block); }
+
+QImage StaggeredImage(int width, int height)
+{
+    static std::size_t next = 0;
+    const std::size_t offset = (next++ % kStaggerSteps) * kStagger;
+    const std::size_t bytesPerLine = static_cast<std::size_t>(width) * 4;
+    const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
+    void* block = std::malloc(bytes + kPage + offset);
+    if (!block)
+        return {};
+    const auto aligned = (reinterpret_cast<std::uintptr_t>(block) + kPage - 1) & ~(std::uintptr_t{kPage} - 1);
+    auto* pixels = reinterpret_cast<uchar*>(aligned + offset);
+    QImage image(pixels, width, height, static_cast<qsizetype>(bytesPerLine), QImage::Format_RGB32, FreePixels,
+                 block);
+    if (image.isNull())
+        std::free(block);
+    return image;
+}
 
 } // namespace
 
@@ -32,8 +63,7 @@ Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
     if (deviceWidth > kMaxSide || deviceHeight > kMaxSide)
         return {};
 
-    auto image = std::make_shared<QImage>(static_cast<int>(deviceWidth), static_cast<int>(deviceHeight),
-                                          QImage::Format_RGB32);
+    auto image = std::make_shared<QImage>(StaggeredImage(static_cast<int>(deviceWidth), static_cast<int>(deviceHeight)));
     if (image->isNull())
         return {};
     image->setDevicePixelRatio(devicePixelRatio);

@@ -130,6 +130,17 @@ void CopyPixels(QImage& destination, QPoint at, const QImage& source, QPoint fro
     const bool bottomUp = samePixels && dy > sy;
     const bool rightToLeft = samePixels && dy == sy && dx > sx;
 
+    // Whole rows between two images of one layout lie back to back: one
+    // block copy moves them, and for a whole frame the C library then uses
+    // its faster path for large copies.
+    if (op == RasterOp::SourceCopy && !samePixels && dx == 0 && sx == 0 && destinationStride == sourceStride &&
+        width == destination.width() && width == source.width() &&
+        static_cast<qsizetype>(width) * 4 == destinationStride) {
+        std::memcpy(destinationBits + dy * destinationStride, sourceBits + sy * sourceStride,
+                    static_cast<std::size_t>(height) * static_cast<std::size_t>(destinationStride));
+        return;
+    }
+
     for (int row = 0; row < height; ++row) {
         const int r = bottomUp ? height - 1 - row : row;
         auto* to = reinterpret_cast<std::uint32_t*>(destinationBits + (dy + r) * destinationStride) + dx;
