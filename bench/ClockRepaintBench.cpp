@@ -11,6 +11,8 @@
 #include "ui/Window.h"
 
 #include <QCoreApplication>
+#include "ResidentMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -29,14 +31,6 @@ constexpr int kSoakPaints = 100000;
 constexpr int kSoakWarmUp = 1000;
 
 // Resident memory of this process in bytes, from the kernel's page counts.
-double ResidentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long totalPages = 0;
-    long residentPages = 0;
-    statm >> totalPages >> residentPages;
-    return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
 
 // A main window with clock windows for London, Paris and Tokyo side by side,
 // reading a clock that the benchmark moves on.
