@@ -270,3 +270,64 @@ TEST_F(MapWindowTest, ExitWritesEveryKeyOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MapWindowTest, PlacementKeepsTheLastNormalRectangle)
+{
+    WriteSettings("[Status]\nLeft=20\nTop=30\nWidth=300\nHeight=200\n");
+    ProbeWindow& window = MakeCreated();
+    const ui::Rect normal = window.PlacementRect;
+    ASSERT_EQ(normal, (ui::Rect{20, 30, 320, 230}));
+
+    window.ShowWindow(ui::SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.IsZoomed(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(window.PlacementRect, normal);
+
+    // Exit while maximised saves the rectangle before maximising.
+    window.PrepareExit();
+    const std::string saved = ReadSettings();
+    EXPECT_NE(saved.find("Left=20\nTop=30\nWidth=300\nHeight=200\nMaximized=1\n"), std::string::npos) << saved;
+
+    window.ShowWindow(ui::SW_RESTORE);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsZoomed(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(window.PlacementRect, window.GetWindowRect());
+    EXPECT_EQ(window.PlacementRect.Width(), 300);
+
+    window.ShowWindow(ui::SW_SHOWMINIMIZED);
+    QTest::qWait(50);
+    window.ShowWindow(ui::SW_RESTORE);
+    QTest::qWait(50);
+    EXPECT_EQ(window.PlacementRect, window.GetWindowRect());
+    EXPECT_EQ(window.PlacementRect.Width(), 300);
+}
+
+TEST_F(MapWindowTest, ClockStripShowsTheCitiesAlongTheBottom)
+{
+    WriteSettings("[Status]\nWidth=640\nHeight=480\n"
+                  "[Clocks]\nCity0=London, England\nCity1=Paris, France\nCity2=Tokyo, Japan\n");
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    ASSERT_NE(window.Clocks[0], nullptr);
+    ASSERT_NE(window.Clocks[2], nullptr);
+    EXPECT_EQ(window.Clocks[3], nullptr);
+    EXPECT_TRUE(window.GrayWindow->IsWindowVisible());
+    const ui::Rect client = window.GetClientRect();
+    const ui::Rect first = window.Clocks[0]->GetWindowRect();
+    const ui::Rect last = window.Clocks[2]->GetWindowRect();
+    const ui::Rect clientOnScreen = [&] {
+        const ui::Rect band = window.GrayWindow->GetWindowRect();
+        return ui::Rect{band.left, band.bottom - client.Height(), band.right, band.bottom};
+    }();
+    EXPECT_EQ(first.bottom, clientOnScreen.bottom); // the strip touches the bottom edge
+    EXPECT_EQ(first.right, window.Clocks[1]->GetWindowRect().left);
+    // Centred: the same margin on both sides, give or take the odd pixel.
+    EXPECT_LE(std::abs((first.left - clientOnScreen.left) - (clientOnScreen.right - last.right)), 1);
+    // The map stops above the strip.
+    EXPECT_EQ(window.ClockStripHeight(), first.Height());
+    EXPECT_EQ(window.MapCache.BaseBitmap.Height(), client.Height());
+}
+
+} // namespace
