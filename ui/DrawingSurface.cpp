@@ -507,63 +507,68 @@ Selection DrawingSurface::SetTextAlign(unsigned align) { return State::Replace(s
 
 Selection DrawingSurface::SetMixMode(MixMode mode) { return State::Replace(state_, &State::mixMode, mode); }
 
-void DrawingSurface::FillRect(const Rect& rect, const Brush& brush)
+// Runs a drawing step on the target image with a painter in device pixels,
+// given the device rectangle of a logical one; nothing when there is no
+// image or the rectangle covers no pixel.
+template <class Draw>
+void DrawingSurface::PaintDeviceArea(int left, int top, int right, int bottom, int compositionMode, Draw&& draw)
 {
     QImage& image = target_.Image();
-    if (image.isNull() || brush.hollow)
+    if (image.isNull())
         return;
     const double ratio = image.devicePixelRatio();
-    const QRect area = state_->DeviceRect(rect.left, rect.top, rect.right, rect.bottom, ratio);
+    const QRect area = state_->DeviceRect(left, top, right, bottom, ratio);
     if (area.isEmpty())
         return;
     QPainter painter(&image);
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(area, ToQColor(brush.colour));
+    painter.setCompositionMode(static_cast<QPainter::CompositionMode>(compositionMode));
+    draw(painter, area, ratio);
+}
+
+namespace {
+
+// The rectangle through the outermost pixels of an area, where outlines run.
+QRectF OutlineOf(const QRect& area)
+{
+    return QRectF(area.x() + 0.5, area.y() + 0.5, area.width() - 1, area.height() - 1);
+}
+
+} // namespace
+
+void DrawingSurface::FillRect(const Rect& rect, const Brush& brush)
+{
+    if (brush.hollow)
+        return;
+    PaintDeviceArea(rect.left, rect.top, rect.right, rect.bottom, QPainter::CompositionMode_Source,
+                    [&](QPainter& painter, const QRect& area, double) { painter.fillRect(area, ToQColor(brush.colour)); });
 }
 
 void DrawingSurface::Rectangle(int left, int top, int right, int bottom)
 {
-    QImage& image = target_.Image();
-    if (image.isNull())
-        return;
-    const double ratio = image.devicePixelRatio();
-    const QRect area = state_->DeviceRect(left, top, right, bottom, ratio);
-    if (area.isEmpty())
-        return;
-    QPainter painter(&image);
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setCompositionMode(state_->Composition());
-    if (!state_->brush.hollow)
-        painter.fillRect(area, ToQColor(state_->brush.colour));
-    const QPen pen = state_->NativePen(ratio);
-    if (pen.style() != Qt::NoPen) {
-        // The outline runs through the outermost pixels, inside the area.
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(area.x() + 0.5, area.y() + 0.5, area.width() - 1, area.height() - 1));
-    }
+    PaintDeviceArea(left, top, right, bottom, state_->Composition(),
+                    [&](QPainter& painter, const QRect& area, double ratio) {
+                        if (!state_->brush.hollow)
+                            painter.fillRect(area, ToQColor(state_->brush.colour));
+                        const QPen pen = state_->NativePen(ratio);
+                        if (pen.style() != Qt::NoPen) {
+                            // The outline runs through the outermost pixels, inside the area.
+                            painter.setPen(pen);
+                            painter.setBrush(Qt::NoBrush);
+                            painter.drawRect(OutlineOf(area));
+                        }
+                    });
 }
 
 void DrawingSurface::Ellipse(int left, int top, int right, int bottom)
 {
-    QImage& image = target_.Image();
-    if (image.isNull())
-        return;
-    const double ratio = image.devicePixelRatio();
-    const QRect area = state_->DeviceRect(left, top, right, bottom, ratio);
-    if (area.isEmpty())
-        return;
-    QPainter painter(&image);
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setCompositionMode(state_->Composition());
-    const QPen pen = state_->NativePen(ratio);
-    painter.setPen(pen);
-    painter.setBrush(state_->NativeBrush());
-    if (pen.style() == Qt::NoPen)
-        painter.drawEllipse(QRectF(area));
-    else
-        painter.drawEllipse(QRectF(area.x() + 0.5, area.y() + 0.5, area.width() - 1, area.height() - 1));
+    PaintDeviceArea(left, top, right, bottom, state_->Composition(),
+                    [&](QPainter& painter, const QRect& area, double ratio) {
+                        const QPen pen = state_->NativePen(ratio);
+                        painter.setPen(pen);
+                        painter.setBrush(state_->NativeBrush());
+                        painter.drawEllipse(pen.style() == Qt::NoPen ? QRectF(area) : OutlineOf(area));
+                    });
 }
 
 void DrawingSurface::Polygon(std::span<const Point> points)

@@ -126,6 +126,9 @@ public:
 
 private:
     struct State;
+    // Draws into the device rectangle of a logical one (defined where it is used).
+    template <class Draw>
+    void PaintDeviceArea(int left, int top, int right, int bottom, int compositionMode, Draw&& draw);
     // Draws the points last loaded into the state's buffer as a filled and
     // outlined polygon (closed) or as a polyline.
     void DrawLoadedPoints(bool closed);

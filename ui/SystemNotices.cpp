@@ -50,9 +50,9 @@ struct SystemNotices::Watchers : QObject {
     // clock is set; each cancellation is one time change.
     void ArmClock()
     {
-        itimerspec spec{};
-        spec.it_value.tv_sec = std::time(nullptr) + 10LL * 365 * 24 * 3600;
-        timerfd_settime(clockFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+        itimerspec expiry{};
+        expiry.it_value.tv_sec = std::time(nullptr) + 10LL * 365 * 24 * 3600;
+        timerfd_settime(clockFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr);
     }
 
     void ClockWoke()

@@ -1,6 +1,7 @@
 // The clock strip: which clock windows exist for the slots, their sizes from
 // the sample time text and the labels, the centring rule, the band beneath
 // them, and what shows when the strip is switched off.
+#include "MainWindowStandIn.h"
 #include "time/CityTable.h"
 #include "time/ClockFace.h"
 #include "time/ClockLayout.h"
@@ -30,34 +31,8 @@ namespace {
 using worldtime::ClockStrip;
 using worldtime::TClockWindow;
 
-constexpr int kClientWidth = 640;
-constexpr int kClientHeight = 480;
-
-// Stands in for the main window: a top-level window that registers the
-// program's window class and records whether its paints were erased.
-class MainStandIn : public ui::TWindow {
-public:
-    MainStandIn() : TWindow(nullptr, "main")
-    {
-        Attr.Style = ui::WS_OVERLAPPEDWINDOW | ui::WS_VISIBLE;
-        Attr.X = 0;
-        Attr.Y = 0;
-        Attr.W = kClientWidth;
-        Attr.H = kClientHeight;
-    }
-    void GetWindowClass(ui::WindowClass& windowClass) override
-    {
-        windowClass.Style |= ui::CS_DBLCLKS;
-        windowClass.Background = ui::RGB(0, 0, 255);
-    }
-    void Paint(ui::DrawingSurface&, bool erase, ui::Rect&) override
-    {
-        ++paints;
-        erased = erase;
-    }
-    int paints = 0;
-    bool erased = false;
-};
+constexpr int kClientWidth = MainStandIn::kClientWidth;
+constexpr int kClientHeight = MainStandIn::kClientHeight;
 
 // What a clock's size should be, measured the way a clock's own context
 // measures: with the default font.

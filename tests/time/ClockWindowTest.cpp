@@ -2,6 +2,7 @@
 // daylight-saving oval, where its two lines of text go, what it shows from
 // one minute to the next, the mouse passing through it, and a paint that
 // leaves the surface as it found it.
+#include "MainWindowStandIn.h"
 #include "time/CityTable.h"
 #include "time/ClockFace.h"
 #include "time/TClockWindow.h"
@@ -30,25 +31,6 @@ constexpr int kGreenwich = 19;
 constexpr int kClockWidth = 150;
 constexpr int kClockHeight = 50;
 constexpr std::int16_t kTrueColour = 32767;
-
-// Stands in for the main window: a top-level window that registers the
-// program's window class with its blue background, as the main window does.
-class MainStandIn : public ui::TWindow {
-public:
-    MainStandIn() : TWindow(nullptr, "main")
-    {
-        Attr.Style = ui::WS_OVERLAPPEDWINDOW | ui::WS_VISIBLE;
-        Attr.X = 0;
-        Attr.Y = 0;
-        Attr.W = 640;
-        Attr.H = 480;
-    }
-    void GetWindowClass(ui::WindowClass& windowClass) override
-    {
-        windowClass.Style |= ui::CS_DBLCLKS;
-        windowClass.Background = ui::RGB(0, 0, 255);
-    }
-};
 
 struct InkBox {
     int left = 1 << 20;
