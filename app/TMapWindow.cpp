@@ -216,21 +216,16 @@ void TMapWindow::RefreshClockView()
     ClockView.Slots = &ClockSlots;
 }
 
-void TMapWindow::UpdateClockWindows()
+void TMapWindow::WithClockStrip(void (*step)(const worldtime::ClockStrip&))
 {
     RefreshClockView();
     const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{});
-    worldtime::UpdateClockWindows(
-        {*this, GrayWindow, Clocks, ClockSlots, ShowClocks, NoFeatures, ClockCount, ClockView, cities});
+    step({*this, GrayWindow, Clocks, ClockSlots, ShowClocks, NoFeatures, ClockCount, ClockView, cities});
 }
 
-void TMapWindow::LayoutClocks()
-{
-    RefreshClockView();
-    const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{});
-    worldtime::LayoutClocks(
-        {*this, GrayWindow, Clocks, ClockSlots, ShowClocks, NoFeatures, ClockCount, ClockView, cities});
-}
+void TMapWindow::UpdateClockWindows() { WithClockStrip(&worldtime::UpdateClockWindows); }
+
+void TMapWindow::LayoutClocks() { WithClockStrip(&worldtime::LayoutClocks); }
 
 void TMapWindow::InvalidateBaseMap() { MapCache.BaseMapValid = false; }
 

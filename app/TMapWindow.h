@@ -4,6 +4,7 @@
 #include "map/GeoData.h"
 #include "map/MapView.h"
 #include "time/ClockDisplay.h"
+#include "time/ClockLayout.h"
 #include "time/ClockSlot.h"
 #include "time/TClockWindow.h"
 #include "time/IntlSettings.h"
@@ -133,6 +134,9 @@ public:
     void RefreshClockView();
 
 private:
+    // Runs a step of the clock strip over this window's clocks, band, slots and switches.
+    void WithClockStrip(void (*step)(const worldtime::ClockStrip&));
+
     std::vector<std::string> zoneNames_;
     std::array<std::string, 5> choiceTexts_; // "Default", "Yes", "No", "None", ","
     bool exitPrepared_ = false;
