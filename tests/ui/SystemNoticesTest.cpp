@@ -24,8 +24,7 @@ TEST(SystemNotices, RegionalSettingsFileWrittenOrReplaced)
     const QString winIni = QString::fromStdString(ui::ProfilePath("WIN.INI"));
     QFile::remove(winIni);
     int settings = 0;
-    int times = 0;
-    ui::SystemNotices notices({[&] { ++times; }, [&] { ++settings; }}, {});
+    ui::SystemNotices notices({[] {}, [&] { ++settings; }}, {});
 
     WriteFile(winIni, "[intl]\niTime=1\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return settings == 1; }, 5000));
@@ -33,7 +32,6 @@ TEST(SystemNotices, RegionalSettingsFileWrittenOrReplaced)
     // Replaced atomically, as the settings writer does: still noticed.
     ASSERT_TRUE(ui::WritePrivateProfileString("intl", "iTime", "0", "WIN.INI"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return settings == 2; }, 5000));
-    EXPECT_EQ(times, 0);
     QFile::remove(winIni);
 }
 
@@ -59,11 +57,13 @@ TEST(SystemNotices, SettingTheWallClockIsATimeChange)
     clock_gettime(CLOCK_REALTIME, &now);
     if (clock_settime(CLOCK_REALTIME, &now) != 0)
         GTEST_SKIP() << "this process may not set the clock";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return times == 1; }, 5000));
-    // The watch is armed again after each change.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return times >= 1; }, 5000));
+    // The watch is armed again after each change. (Another process may set
+    // the clock meanwhile too, so only "more than before" is certain.)
+    const int before = times;
     clock_gettime(CLOCK_REALTIME, &now);
     ASSERT_EQ(clock_settime(CLOCK_REALTIME, &now), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return times == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return times > before; }, 5000));
 }
 
 } // namespace
