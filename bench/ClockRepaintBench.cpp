@@ -150,10 +150,7 @@ void ClockSoak(benchmark::State& state)
         }
         atEnd = ResidentBytes();
     }
-    constexpr double kMegabyte = 1024.0 * 1024.0;
-    state.counters["rss_after_1000_MB"] = afterWarmUp / kMegabyte;
-    state.counters["rss_at_end_MB"] = atEnd / kMegabyte;
-    state.counters["rss_growth_MB"] = (atEnd - afterWarmUp) / kMegabyte;
+    ReportResidentGrowth(state, afterWarmUp, atEnd);
     state.counters["paints"] = kSoakPaints;
 }
 
