@@ -1,14 +1,13 @@
-// The program's entry point: a Qt application with the program's resources,
-// then the program's own start-up.
+// The program's entry point: the window system's session with the program's
+// resources, then the program's own start-up.
 #include "app/TMapApp.h"
 #include "resources/InstallResources.h"
 #include "ui/Messages.h"
-
-#include <QApplication>
+#include "ui/Platform.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    ui::Platform platform(argc, argv);
     resources::InstallResources();
     return app::WinMain(ui::SW_SHOWNORMAL);
 }
