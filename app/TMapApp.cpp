@@ -5,7 +5,6 @@
 #include "app/StartupChecks.h"
 #include "app/TMapWindow.h"
 #include "resources/CommandIds.h"
-#include "time/ComputerZone.h"
 #include "ui/MessageBox.h"
 #include "ui/StringTable.h"
 #include "ui/SystemInfo.h"

@@ -16,10 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -29,8 +27,6 @@ constexpr int kClockWidth = 110;
 constexpr int kClockHeight = 44;
 constexpr int kSoakPaints = 100000;
 constexpr int kSoakWarmUp = 1000;
-
-// Resident memory of this process in bytes, from the kernel's page counts.
 
 // A main window with clock windows for London, Paris and Tokyo side by side,
 // reading a clock that the benchmark moves on.
