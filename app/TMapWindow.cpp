@@ -8,7 +8,6 @@
 #include "time/CityTable.h"
 #include "time/ClockLayout.h"
 #include "time/TimeZoneTable.h"
-#include "ui/Cursor.h"
 #include "ui/DisplayInfo.h"
 #include "ui/DrawingSurface.h"
 #include "ui/HelpEngine.h"
@@ -253,8 +252,6 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     inputs.DayLight = DayLight;
     inputs.Intl = &Intl;
     inputs.LowMemoryKB = LowMemoryKB;
-    inputs.FreeMemoryBytes = [] { return ui::GetFreeSpace(); };
-    inputs.ShowWaitCursor = [] { return ui::ShowWaitCursor(); };
 
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
     if (outcome.painted) {
