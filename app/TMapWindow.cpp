@@ -305,9 +305,19 @@ void TMapWindow::WMMenuSelect(ui::TMessage& msg)
     }
 }
 
-void TMapWindow::WMTimer(ui::TMessage&) { InvalidateRect(false); }
+// Both take the computer's zone from the system again first (while none is
+// stored), so that the frame shows the time as the system now keeps it.
+void TMapWindow::WMTimer(ui::TMessage&)
+{
+    FollowSystemZone();
+    InvalidateRect(false);
+}
 
-void TMapWindow::WMTimeChange(ui::TMessage&) { InvalidateRect(false); }
+void TMapWindow::WMTimeChange(ui::TMessage&)
+{
+    FollowSystemZone();
+    InvalidateRect(false);
+}
 
 void TMapWindow::WMWinIniChange(ui::TMessage&)
 {

@@ -23,7 +23,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -328,6 +332,101 @@ TEST_F(MapWindowTest, ClockStripShowsTheCitiesAlongTheBottom)
     // The map stops above the strip.
     EXPECT_EQ(window.ClockStripHeight(), first.Height());
     EXPECT_EQ(window.MapCache.BaseBitmap.Height(), client.Height());
+}
+
+} // namespace
+
+namespace {
+
+// Sets the process's time zone for one test and puts the old one back.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* id)
+    {
+        if (const char* tz = std::getenv("TZ"))
+            saved_ = tz;
+        Use(id);
+    }
+    ~ScopedTimeZone()
+    {
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    static void Use(const char* id)
+    {
+        setenv("TZ", id, 1);
+        tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// With no zone in the settings file the computer's zone and daylight flag
+// follow the system on every tick and time change, and the next frame uses them.
+TEST_F(MapWindowTest, AnUnstoredZoneFollowsTheSystemAcrossDaylightSavingChanges)
+{
+    ScopedTimeZone london("Europe/London");
+    // One minute before the clocks go forward on 29 March 2026.
+    clock_.Set(ui::LocalDateTime{2026, 3, 29, 0, 0, 59, 0, 0});
+    app::LoadComputerZone();
+    EXPECT_EQ(app::TimeZone, 19);
+    EXPECT_EQ(app::DayLight, 0);
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    const double before = window.MapCache.SunLongitude;
+
+    // 01:00 GMT is 02:00 BST: the tick takes daylight saving up, and the sun
+    // of the next frame has moved by one minute (a quarter degree), not by
+    // an hour and a minute.
+    clock_.Set(ui::LocalDateTime{2026, 3, 29, 0, 2, 0, 0, 0});
+    ui::SendMessage(window.HWindow, ui::WM_TIMER, 0, 0);
+    window.UpdateWindow();
+    EXPECT_EQ(app::TimeZone, 19);
+    EXPECT_EQ(app::DayLight, 1);
+    EXPECT_EQ(window.ClockView.DayLight, 1);
+    EXPECT_NEAR(before - window.MapCache.SunLongitude, 0.25, 0.01);
+
+    // Back to standard time on 25 October.
+    clock_.Set(ui::LocalDateTime{2026, 10, 25, 0, 2, 0, 0, 0});
+    ui::SendMessage(window.HWindow, ui::WM_TIMER, 0, 0);
+    EXPECT_EQ(app::DayLight, 0);
+
+    // A new system zone arrives as a time change; New York keeps summer
+    // time for another week.
+    ScopedTimeZone::Use("America/New_York");
+    ui::SendMessage(window.HWindow, ui::WM_TIMECHANGE, 0, 0);
+    EXPECT_EQ(app::TimeZone, 25);
+    EXPECT_EQ(app::DayLight, 1);
+    clock_.Set(ui::LocalDateTime{2026, 11, 1, 0, 2, 0, 0, 0});
+    ui::SendMessage(window.HWindow, ui::WM_TIMECHANGE, 0, 0);
+    EXPECT_EQ(app::DayLight, 0);
+}
+
+TEST_F(MapWindowTest, AStoredZoneKeepsWinningOverTheSystem)
+{
+    ScopedTimeZone london("Europe/London");
+    clock_.Set(ui::LocalDateTime{2026, 7, 1, 3, 12, 0, 0, 0});
+    ProbeWindow& window = MakeCreated();
+
+    // A stored daylight flag wins on its own; the zone still follows.
+    WriteSettings("[TimeZone]\nDayLight=0\n");
+    ui::SendMessage(window.HWindow, ui::WM_TIMER, 0, 0);
+    EXPECT_EQ(app::TimeZone, 19);
+    EXPECT_EQ(app::DayLight, 0);
+
+    // A stored zone stops the following altogether.
+    WriteSettings("[TimeZone]\nTimeZone=25\n");
+    app::TimeZone = 25;
+    app::DayLight = 0;
+    for (unsigned message : {ui::WM_TIMER, ui::WM_TIMECHANGE}) {
+        ui::SendMessage(window.HWindow, message, 0, 0);
+        EXPECT_EQ(app::TimeZone, 25);
+        EXPECT_EQ(app::DayLight, 0);
+    }
 }
 
 } // namespace
