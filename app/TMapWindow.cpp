@@ -253,8 +253,10 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     inputs.Intl = &Intl;
     inputs.LowMemoryKB = LowMemoryKB;
 
+    // The clocks follow every paint that did not fail, also one that had no
+    // map area to draw (a client area no taller than the strip).
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
-    if (outcome.painted) {
+    if (!outcome.failed) {
         bool clocksTold = false;
         for (worldtime::TClockWindow* clock : Clocks) {
             if (clock) {

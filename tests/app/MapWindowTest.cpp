@@ -4,6 +4,7 @@
 #include "app/TGrayWindow.h"
 #include "app/TMapApp.h"
 #include "app/TMapWindow.h"
+#include "ui/Bitmap.h"
 #include "ui/DrawingSurface.h"
 #include "ui/HelpEngine.h"
 #include "ui/Menu.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -427,6 +429,84 @@ TEST_F(MapWindowTest, AStoredZoneKeepsWinningOverTheSystem)
         EXPECT_EQ(app::TimeZone, 25);
         EXPECT_EQ(app::DayLight, 0);
     }
+}
+
+// The clocks repaint with the timer whatever is left of the map: none at
+// all when the client area is no taller than the strip, or while the window
+// is minimised.
+class ClockStripRefreshTest : public MapWindowTest {
+protected:
+    // What the clock shows now, and what it would show if painted afresh.
+    static QImage Shown(worldtime::TClockWindow& clock)
+    {
+        return clock.GetDC()->SelectedBitmap().Image().copy();
+    }
+    static QImage Fresh(worldtime::TClockWindow& clock)
+    {
+        clock.InvalidateRect(false);
+        clock.UpdateWindow();
+        return Shown(clock);
+    }
+    // Moves the clock on two minutes and lets one tick through.
+    void Tick(ProbeWindow& window, int minute)
+    {
+        clock_.Set(ui::LocalDateTime{2026, 6, 21, 0, 12, minute, 0, 0});
+        ui::SendMessage(window.HWindow, ui::WM_TIMER, 0, 0);
+        for (int round = 0; round < 3; ++round) {
+            window.UpdateWindow();
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+TEST_F(ClockStripRefreshTest, ClocksFollowTheTimerWhenOnlyTheStripIsLeft)
+{
+    WriteSettings("[Status]\nWidth=640\nHeight=480\n[TimeZone]\nTimeZone=19\n"
+                  "[Clocks]\nCity0=London, England\nCity1=Tokyo, Japan\n");
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    const int strip = window.ClockStripHeight();
+    ASSERT_GT(strip, 0);
+    for (const int clientHeight : {strip, strip - 5}) {
+        const ui::Rect frame = window.GetWindowRect();
+        const ui::Rect client = window.GetClientRect();
+        window.MoveWindow(frame.left, frame.top, frame.Width(), frame.Height() - client.Height() + clientHeight, true);
+        QCoreApplication::processEvents();
+        window.UpdateWindow();
+        ASSERT_LE(window.GetClientRect().Height(), strip);
+        ASSERT_NE(window.Clocks[0], nullptr);
+
+        for (const int minute : {2, 4}) {
+            const QImage before = Shown(*window.Clocks[0]);
+            Tick(window, minute + (clientHeight == strip ? 0 : 10));
+            const QImage after = Shown(*window.Clocks[0]);
+            EXPECT_FALSE(after == before) << "client height " << clientHeight << ", minute " << minute;
+            EXPECT_TRUE(after == Fresh(*window.Clocks[0])) << "client height " << clientHeight;
+        }
+    }
+}
+
+TEST_F(ClockStripRefreshTest, ClocksShowTheTimeAfterARestoreFromMinimised)
+{
+    WriteSettings("[Status]\nWidth=640\nHeight=480\n[TimeZone]\nTimeZone=19\n"
+                  "[Clocks]\nCity0=London, England\n");
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    ASSERT_NE(window.Clocks[0], nullptr);
+    const QImage before = Shown(*window.Clocks[0]);
+
+    window.ShowWindow(ui::SW_SHOWMINIMIZED);
+    QTest::qWait(50);
+    Tick(window, 2);
+    window.ShowWindow(ui::SW_RESTORE);
+    QTest::qWait(50);
+    for (int round = 0; round < 3; ++round) {
+        window.UpdateWindow();
+        QCoreApplication::processEvents();
+    }
+    const QImage after = Shown(*window.Clocks[0]);
+    EXPECT_FALSE(after == before);
+    EXPECT_TRUE(after == Fresh(*window.Clocks[0]));
 }
 
 } // namespace
