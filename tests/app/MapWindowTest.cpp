@@ -171,6 +171,16 @@ TEST_F(MapWindowTest, SettingsReadIntoTheWindow)
     EXPECT_EQ(app::ClockSlots[3].DSTChoice, 2);
 }
 
+TEST_F(MapWindowTest, ACityIsCutToThirtyNineCharactersNeverInsideOne)
+{
+    // 37 letters, then "Zürich": the 39th character is the "ü", two bytes long.
+    const std::string start(37, 'a');
+    WriteSettings("[Clocks]\nCity0=" + start + "Zürich\n");
+    Make();
+    EXPECT_EQ(app::ClockSlots[0].City, start + "Zü");
+    EXPECT_EQ(app::ClockSlots[0].Label, start + "Zü");
+}
+
 TEST_F(MapWindowTest, MenuHighlightPicksTheHelpTopic)
 {
     ProbeWindow& window = MakeCreated();
