@@ -44,7 +44,8 @@ DatelineMoment DatelineStandardMoment(const ui::LocalDateTime& now, float zoneOf
         standardSeconds -= kSecondsPerDay;
         date = worldtime::NextDay(date);
     }
-    const double west = standardSeconds + (static_cast<double>(zoneOffsetHours) + kHoursToDateline) * kSecondsPerHour;
+    const double west =
+        standardSeconds + (static_cast<double>(zoneOffsetHours) + kHoursToDateline) * kSecondsPerHour;
     return DatelineMoment{date, static_cast<int>(std::trunc(west))};
 }
 
