@@ -457,11 +457,12 @@ protected:
         clock.UpdateWindow();
         return Shown(clock);
     }
-    // Moves the clock on two minutes and lets one tick through.
-    void Tick(ProbeWindow& window, int minute)
+    // Sets the clock to a minute past noon and lets one refresh through: a
+    // tick, a time change or a change of the regional settings.
+    void Tick(ProbeWindow& window, int minute, unsigned message = ui::WM_TIMER)
     {
         clock_.Set(ui::LocalDateTime{2026, 6, 21, 0, 12, minute, 0, 0});
-        ui::SendMessage(window.HWindow, ui::WM_TIMER, 0, 0);
+        ui::SendMessage(window.HWindow, message, 0, 0);
         for (int round = 0; round < 3; ++round) {
             window.UpdateWindow();
             QCoreApplication::processEvents();
@@ -469,7 +470,7 @@ protected:
     }
 };
 
-TEST_F(ClockStripRefreshTest, ClocksFollowTheTimerWhenOnlyTheStripIsLeft)
+TEST_F(ClockStripRefreshTest, ClocksFollowEveryRefreshWhenOnlyTheStripIsLeft)
 {
     WriteSettings("[Status]\nWidth=640\nHeight=480\n[TimeZone]\nTimeZone=19\n"
                   "[Clocks]\nCity0=London, England\nCity1=Tokyo, Japan\n");
@@ -486,11 +487,13 @@ TEST_F(ClockStripRefreshTest, ClocksFollowTheTimerWhenOnlyTheStripIsLeft)
         ASSERT_LE(window.GetClientRect().Height(), strip);
         ASSERT_NE(window.Clocks[0], nullptr);
 
-        for (const int minute : {2, 4}) {
+        int minute = clientHeight == strip ? 0 : 30;
+        for (const unsigned message : {ui::WM_TIMER, ui::WM_TIMER, ui::WM_TIMECHANGE, ui::WM_WININICHANGE}) {
+            minute += 2;
             const QImage before = Shown(*window.Clocks[0]);
-            Tick(window, minute + (clientHeight == strip ? 0 : 10));
+            Tick(window, minute, message);
             const QImage after = Shown(*window.Clocks[0]);
-            EXPECT_FALSE(after == before) << "client height " << clientHeight << ", minute " << minute;
+            EXPECT_FALSE(after == before) << "client height " << clientHeight << ", message " << message;
             EXPECT_TRUE(after == Fresh(*window.Clocks[0])) << "client height " << clientHeight;
         }
     }
