@@ -5,16 +5,32 @@
 #include "ui/WindowAccessible.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 namespace ui {
 
 namespace {
 
+// Whether the widget is the frame that holds a top-level window's client area.
+bool IsWindowFrame(const QWidget* widget)
+{
+    if (!widget->isWindow())
+        return false;
+    for (const QObject* child : widget->children())
+        if (const auto* native = qobject_cast<const NativeWindow*>(child); native && native->Frame() == widget)
+            return true;
+    return false;
+}
+
 QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(NativeWindow::staticMetaObject.className()))
-        return nullptr;
-    return new WindowAccessible(static_cast<NativeWindow*>(object));
+    if (className == QLatin1String(NativeWindow::staticMetaObject.className()))
+        return new WindowAccessible(static_cast<NativeWindow*>(object));
+    // A top-level window's frame is a plain widget; it is announced as the
+    // window it is, with its title as its name.
+    if (className == QLatin1String("QWidget") && IsWindowFrame(static_cast<QWidget*>(object)))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
 }
 
 WindowAccessible* LiveAccessible(TWindow& window)

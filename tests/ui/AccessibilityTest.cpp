@@ -69,6 +69,10 @@ TEST_F(Accessibility, PublishedTextsAreWhatTheWindowsObjectReads)
     EXPECT_EQ(Text(object, QAccessible::Description), "9:00 AM");
     EXPECT_EQ(Text(ObjectOf(*right), QAccessible::Description), "10:00 AM, daylight saving time");
     EXPECT_EQ(ObjectOf(*main)->role(), QAccessible::Client) << "a window that publishes nothing";
+    QAccessibleInterface* frame = ObjectOf(*main)->parent();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window) << "the frame around the top-level window's client area";
+    EXPECT_EQ(Text(frame, QAccessible::Name), "main") << "named by its title";
 
     // The parent lists both, in order, and each knows its place and parent.
     EXPECT_EQ(ChildNames(ObjectOf(*main)), (std::vector<std::string>{"London", "Paris"}));
