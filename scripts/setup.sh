@@ -4,7 +4,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# qt6-base-private-dev: the tests turn Qt's accessibility on, which the
+# offscreen platform offers only through Qt's private headers.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "ui/Window.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/DrawingSurface.h"
 #include "ui/Icon.h"
@@ -79,6 +80,7 @@ bool TWindow::Create()
     }
     const WindowClass windowClass = *GetClassInfo(className);
 
+    InstallAccessibility();
     auto* native = new NativeWindow(*this, windowClass, Parent ? Parent->HWindow : nullptr);
     HWindow = native;
     style_ = Attr.Style;
