@@ -1,11 +1,16 @@
-"""The application icon "rezicon": a globe on a yellow field, bright blue
-sea, dark green land, its right-hand part in night.
+"""The application icon "rezicon": a globe with bright blue sea and dark
+green land, its right-hand part in night, on a transparent background so
+that it sits on any panel, menu or dock.
 
 Drawn from the generated MAP_1.bin and LAKE_MAP.bin: the outlines are
 filled into an equirectangular land mask, and the globe is an orthographic
-view of it. Every pixel is averaged from a grid of sub-samples. The 32 px
-image uses a fixed 16-colour palette (palette PNG and a classic 4-bit .ico);
-64, 128 and 256 px are true-colour PNGs of the same design."""
+view of it. Every pixel is averaged from a grid of sub-samples; the share
+of sub-samples inside the globe is the pixel's opacity, so the edge is
+smooth against any background. The 32 px image uses a fixed 16-colour
+palette with opacities (palette PNG with tRNS, and a classic 4-bit .ico
+whose mask leaves the background out); every other size of the desktop's
+icon theme (16 to 256 px) is a true-colour PNG with alpha of the same
+design."""
 
 import math
 import os
@@ -18,28 +23,32 @@ import common
 MASK_W, MASK_H = 2048, 1024      # land mask, equirectangular
 CENTER_LON, CENTER_LAT = 15.0, 22.0
 SUN_ANGLE = 62.0                 # degrees the sun sits left of the viewer
-SIZES = (32, 64, 128, 256)
+SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+PALETTE_SIZE = 32
 
-YELLOW = (255, 214, 0)
 SEA = (0, 128, 255)
 LAND = (0, 100, 0)
 NIGHT_SEA = (0, 0, 128)
 NIGHT_LAND = (0, 64, 48)
 RIM = (0, 0, 64)
 
-# 16 colours: the design colours plus blends that the 32 px image needs at
-# edges (rim against field, day against night, coast).
+# 16 colours with opacities (r, g, b, a): the background, the design
+# colours, the rim at the opacities the globe's edge takes, and blends
+# that the 32 px image needs inside (day against night, coast).
 PALETTE = [
-    (0, 0, 0), YELLOW, SEA, LAND, NIGHT_SEA, NIGHT_LAND, RIM,
-    (128, 107, 32),     # rim / field blend
-    (0, 64, 192),       # day sea / night sea
-    (0, 114, 128),      # sea / land
-    (0, 82, 88),        # night sea / night land, land / night
-    (64, 112, 160),     # sea edge / field
-    (192, 170, 16),     # field, slightly dark
-    (0, 24, 96),        # night sea / rim
-    (0, 96, 224),       # sea, slightly dark
-    (255, 255, 255),
+    (0, 0, 0, 0),       # background
+    RIM + (64,),        # rim, edge of the globe
+    SEA + (255,), LAND + (255,), NIGHT_SEA + (255,), NIGHT_LAND + (255,),
+    RIM + (255,),
+    RIM + (128,),       # rim, edge of the globe
+    (0, 64, 192, 255),  # day sea / night sea
+    (0, 114, 128, 255), # sea / land
+    (0, 82, 88, 255),   # night sea / night land, land / night
+    RIM + (192,),       # rim, edge of the globe
+    (0, 48, 160, 255),  # sea / rim
+    (0, 24, 96, 255),   # night sea / rim
+    (0, 96, 224, 255),  # sea, slightly dark
+    (0, 40, 40, 255),   # night land / rim
 ]
 
 
@@ -96,7 +105,7 @@ def shade(u, v, mask, rim_inner2):
     a rim outside radius sqrt(rim_inner2)."""
     rr = u * u + v * v
     if rr > 1.0:
-        return YELLOW
+        return None
     if rr > rim_inner2:
         return RIM
     w = math.sqrt(1.0 - rr)
@@ -118,7 +127,8 @@ def shade(u, v, mask, rim_inner2):
 
 
 def render(size, mask):
-    """RGB rows; sub-sampled on a grid whose density grows for small sizes."""
+    """RGBA rows (colour not premultiplied); sub-sampled on a grid whose
+    density grows for small sizes."""
     sub = 8 if size <= 64 else 4
     radius = size * 0.47
     rim = max(1.0, size / 32.0)            # rim width in pixels
@@ -129,23 +139,40 @@ def render(size, mask):
         row = []
         for px in range(size):
             acc = [0, 0, 0]
+            inside = 0
             for sy in range(sub):
                 for sx in range(sub):
                     u = (px + (sx + 0.5) / sub - cx) / radius
                     v = (cy - (py + (sy + 0.5) / sub)) / radius
                     col = shade(u, v, mask, rim_inner2)
+                    if col is None:
+                        continue
+                    inside += 1
                     acc[0] += col[0]
                     acc[1] += col[1]
                     acc[2] += col[2]
             n = sub * sub
-            row.append(tuple((a + n // 2) // n for a in acc))
+            if inside == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple((a + inside // 2) // inside for a in acc)
+                           + ((inside * 255 + n // 2) // n,))
         rows.append(row)
     return rows
 
 
+def premultiplied(col):
+    return (col[0] * col[3] / 255.0, col[1] * col[3] / 255.0,
+            col[2] * col[3] / 255.0, col[3])
+
+
 def nearest(col):
+    """The palette entry that looks closest over any background: colours
+    compared premultiplied by their opacity, with the opacity itself."""
+    p = premultiplied(col)
     return min(range(len(PALETTE)),
-               key=lambda i: sum((a - b) ** 2 for a, b in zip(col, PALETTE[i])))
+               key=lambda i: sum((a - b) ** 2
+                                 for a, b in zip(p, premultiplied(PALETTE[i]))))
 
 
 def png_chunk(kind, data):
@@ -158,15 +185,16 @@ def png(width, height, raw, colour_type, depth, plte=None):
     out += png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth,
                                           colour_type, 0, 0, 0))
     if plte is not None:
-        out += png_chunk(b"PLTE", b"".join(bytes(c) for c in plte))
+        out += png_chunk(b"PLTE", b"".join(bytes(c[:3]) for c in plte))
+        out += png_chunk(b"tRNS", bytes(c[3] for c in plte))
     out += png_chunk(b"IDAT", zlib.compress(raw, 9))
     out += png_chunk(b"IEND", b"")
     return out
 
 
-def png_rgb(rows):
+def png_rgba(rows):
     raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
-    return png(len(rows[0]), len(rows), raw, 2, 8)
+    return png(len(rows[0]), len(rows), raw, 6, 8)
 
 
 def png_indexed4(idx_rows):
@@ -179,16 +207,27 @@ def png_indexed4(idx_rows):
 
 
 def ico_4bit(idx_rows):
-    """Classic .ico: one 32x32 4-bit DIB image with an all-opaque mask."""
+    """Classic .ico: one 32x32 4-bit DIB image; its AND mask leaves out every
+    pixel less than half opaque, whose colour is then black."""
     h = len(idx_rows)
     w = len(idx_rows[0])
+    shown = [[PALETTE[i][3] >= 128 for i in row] for row in idx_rows]
     xor = bytearray()
-    for row in reversed(idx_rows):                 # DIBs are bottom-up
+    for row, keep in zip(reversed(idx_rows), reversed(shown)):  # bottom-up
         for k in range(0, w, 2):
-            xor.append((row[k] << 4) | row[k + 1])
+            hi = row[k] if keep[k] else 0
+            lo = row[k + 1] if keep[k + 1] else 0
+            xor.append((hi << 4) | lo)
     and_stride = ((w + 31) // 32) * 4
-    mask = bytes(and_stride * h)
-    pal = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    mask = bytearray()
+    for keep in reversed(shown):
+        bits = bytearray(and_stride)
+        for k, visible in enumerate(keep):
+            if not visible:
+                bits[k // 8] |= 0x80 >> (k % 8)
+        mask += bits
+    mask = bytes(mask)
+    pal = b"".join(bytes((b, g, r, 0)) for r, g, b, _ in PALETTE)
     dib = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 4, 0,
                       len(xor) + len(mask), 0, 0, 16, 0) + pal + bytes(xor) + mask
     header = struct.pack("<HHH", 0, 1, 1)
@@ -203,14 +242,14 @@ def generate(out_dir):
     for size in SIZES:
         rows = render(size, mask)
         name = "rezicon_%d.png" % size
-        if size == 32:
+        if size == PALETTE_SIZE:
             idx = [[nearest(c) for c in row] for row in rows]
             data = png_indexed4(idx)
             with open(os.path.join(out_dir, "rezicon.ico"), "wb") as f:
                 f.write(ico_4bit(idx))
             written.append("rezicon.ico")
         else:
-            data = png_rgb(rows)
+            data = png_rgba(rows)
         with open(os.path.join(out_dir, name), "wb") as f:
             f.write(data)
         written.append(name)
