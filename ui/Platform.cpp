@@ -53,7 +53,8 @@ Platform::Platform(int& argc, char** argv, const ProgramInfo& program)
     QCoreApplication::setApplicationName(QString::fromStdString(program.Name));
     QCoreApplication::setApplicationVersion(QString::fromStdString(program.Version));
     // The desktop finds the program's launcher entry and icon by this name
-    // (the Wayland application id, and the desktop-file hint on X11).
+    // on Wayland (the application id); on X11 it matches the window class,
+    // which comes from the application name, with the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QString::fromStdString(program.DesktopFileName));
 
     QStringList messages;
