@@ -69,6 +69,7 @@ TEST_F(InstallTest, HoldsEveryFile)
                       "share/doc/orlavex/NOTICE"};
     for (const QString& size : QString(ORLAVEX_ICON_SIZES).split(';'))
         files << "share/icons/hicolor/" + size + "x" + size + "/apps/" + kAppId + ".png";
+    files << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg";
     for (const QString& file : files)
         EXPECT_TRUE(QFile::exists(Installed(file))) << file.toStdString();
     for (const QString& size : QString(ORLAVEX_ICON_SIZES).split(';')) {

@@ -1,7 +1,9 @@
 // Reads the committed data blobs from resources/data and checks that they
 // have the layout the program expects and data of the right shape.
 
+#include <QFile>
 #include <QImage>
+#include <QXmlStreamReader>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -493,6 +495,35 @@ TEST(Icon, ImagesHaveTheirSizesAndATransparentBackground)
     ASSERT_EQ(mask + 32 * 4, ico.size());
     EXPECT_TRUE(ico[mask] & 0x80);
     EXPECT_FALSE(ico[mask + 16 * 4 + 2] & 0x80);
+}
+
+TEST(Icon, ScalableIconIsWellFormedAndDrawsTheOutlines)
+{
+    QFile file(QString::fromUtf8(ORLAVEX_DATA_DIR) + "/rezicon.svg");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString group;
+    int landPaths = 0;
+    int lakePaths = 0;
+    bool root = true;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (root) {
+            EXPECT_EQ(xml.name(), QLatin1String("svg"));
+            EXPECT_EQ(xml.attributes().value("viewBox"), QLatin1String("0 0 256 256"));
+            root = false;
+        }
+        if (xml.name() == QLatin1String("g") && xml.attributes().hasAttribute("id"))
+            group = xml.attributes().value("id").toString();
+        if (xml.name() == QLatin1String("path")) {
+            landPaths += group == "land";
+            lakePaths += group == "lakes";
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GE(landPaths, 10) << "the continents and the larger islands on the near side";
+    EXPECT_GE(lakePaths, 2) << "the Caspian and the Aral Sea at least";
 }
 
 } // namespace

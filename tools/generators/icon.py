@@ -10,7 +10,7 @@ smooth against any background. The 32 px image uses a fixed 16-colour
 palette with opacities (palette PNG with tRNS, and a classic 4-bit .ico
 whose mask leaves the background out); every other size of the desktop's
 icon theme (16 to 256 px) is a true-colour PNG with alpha of the same
-design."""
+design, and rezicon.svg draws it as vector graphics for any larger size."""
 
 import math
 import os
@@ -235,6 +235,115 @@ def ico_4bit(idx_rows):
     return header + entry + dib
 
 
+# ------------------------------------------------------------ scalable
+
+SVG_SIZE = 256
+SVG_TOLERANCE = 0.2      # Douglas-Peucker, in pixels of the 256 px view
+LIMB_STEP = 0.03         # radians between kept points along the limb
+
+
+def view_point(x, y):
+    """Map units -> view (u, v, w) of the unit globe, v up, w towards the
+    viewer: the inverse of the rotation in shade()."""
+    lon = x * 180.0 / 16000.0 - CENTER_LON
+    lat = y * 90.0 / 16000.0
+    cl = math.cos(math.radians(lat))
+    ex = cl * math.sin(math.radians(lon))
+    ey = math.sin(math.radians(lat))
+    ez = cl * math.cos(math.radians(lon))
+    p = math.radians(CENTER_LAT)
+    return ex, ey * math.cos(p) - ez * math.sin(p), ey * math.sin(p) + ez * math.cos(p)
+
+
+def ring_path(rec, radius, centre):
+    """SVG path data of one outline on the globe, or None when it lies all
+    on the far side. A stretch on the far side is laid along the limb (the
+    point pushed out to the rim in its own direction), so the visible part
+    of the outline closes along the globe's edge."""
+    pts = []
+    last_angle = None
+    hidden_run = []
+    visible = False
+    for x, y in rec:
+        u, v, w = view_point(x, y)
+        if w >= 0.0:
+            if hidden_run:
+                pts.append(hidden_run[-1])
+                hidden_run = []
+            pts.append((centre + u * radius, centre - v * radius))
+            visible = True
+            last_angle = None
+            continue
+        d = math.hypot(u, v) or 1.0
+        angle = math.atan2(v, u)
+        point = (centre + u / d * radius, centre - v / d * radius)
+        if last_angle is None or abs(math.remainder(angle - last_angle, 2 * math.pi)) > LIMB_STEP:
+            pts.append(point)
+            last_angle = angle
+            hidden_run = []
+        else:
+            hidden_run = [point]
+    if hidden_run:
+        pts.append(hidden_run[-1])
+    if not visible or len(pts) < 3:
+        return None
+    keep = common.dp_indices(pts, SVG_TOLERANCE, [0], True)
+    out = []
+    prev = None
+    for k in keep:
+        q = "%.1f,%.1f" % pts[k]
+        if q != prev:
+            out.append(q)
+            prev = q
+    if len(out) < 3:
+        return None
+    return "M" + " ".join(out) + "Z"
+
+
+def hex_colour(c):
+    return "#%02x%02x%02x" % c
+
+
+def svg_icon(map_path, lake_path):
+    """The same design as vector graphics: the globe's outlines projected,
+    the night the right-hand part between the terminator and the limb."""
+    size = SVG_SIZE
+    centre = size / 2.0
+    radius = size * 0.47
+    rim = size / 32.0
+    groups = []
+    for path in (map_path, lake_path):
+        d = [ring_path(rec, radius, centre) for rec in read_records(path)]
+        groups.append("".join('<path d="%s"/>' % p for p in d if p))
+    top, bottom = centre - radius, centre + radius
+    night = ('M%.2f,%.2f A%.2f,%.2f 0 0 1 %.2f,%.2f A%.2f,%.2f 0 0 0 %.2f,%.2fZ'
+             % (centre, top, radius * math.cos(math.radians(SUN_ANGLE)), radius, centre, bottom,
+                radius, radius, centre, top))
+    return "".join([
+        '<?xml version="1.0" encoding="UTF-8"?>\n',
+        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        'width="%d" height="%d" viewBox="0 0 %d %d">\n' % (size, size, size, size),
+        '<defs>\n',
+        '<clipPath id="globe"><circle cx="%g" cy="%g" r="%.2f"/></clipPath>\n' % (centre, centre, radius),
+        '<clipPath id="night"><path d="%s"/></clipPath>\n' % night,
+        '<g id="land">%s</g>\n' % groups[0],
+        '<g id="lakes">%s</g>\n' % groups[1],
+        '</defs>\n',
+        '<g clip-path="url(#globe)">\n',
+        '<circle cx="%g" cy="%g" r="%.2f" fill="%s"/>\n' % (centre, centre, radius, hex_colour(SEA)),
+        '<use xlink:href="#land" fill="%s"/><use xlink:href="#lakes" fill="%s"/>\n'
+        % (hex_colour(LAND), hex_colour(SEA)),
+        '<g clip-path="url(#night)">\n',
+        '<circle cx="%g" cy="%g" r="%.2f" fill="%s"/>\n' % (centre, centre, radius, hex_colour(NIGHT_SEA)),
+        '<use xlink:href="#land" fill="%s"/><use xlink:href="#lakes" fill="%s"/>\n'
+        % (hex_colour(NIGHT_LAND), hex_colour(NIGHT_SEA)),
+        '</g>\n</g>\n',
+        '<circle cx="%g" cy="%g" r="%.2f" fill="none" stroke="%s" stroke-width="%g"/>\n'
+        % (centre, centre, radius - rim / 2.0, hex_colour(RIM), rim),
+        '</svg>\n',
+    ])
+
+
 def generate(out_dir):
     mask = land_mask(os.path.join(out_dir, "MAP_1.bin"),
                      os.path.join(out_dir, "LAKE_MAP.bin"))
@@ -253,6 +362,9 @@ def generate(out_dir):
         with open(os.path.join(out_dir, name), "wb") as f:
             f.write(data)
         written.append(name)
+    with open(os.path.join(out_dir, "rezicon.svg"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(svg_icon(os.path.join(out_dir, "MAP_1.bin"), os.path.join(out_dir, "LAKE_MAP.bin")))
+    written.append("rezicon.svg")
     return written
 
 
