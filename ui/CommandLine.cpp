@@ -20,8 +20,6 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
-} // namespace
-
 std::string HelpText(const ProgramInfo& program)
 {
     return "Usage: " + program.Name + " [--help] [--version]\n" + program.Summary +
@@ -31,6 +29,8 @@ std::string HelpText(const ProgramInfo& program)
            "  -h, --help     Shows this help and exits.\n"
            "  -v, --version  Shows the version and exits.\n";
 }
+
+} // namespace
 
 std::optional<int> ReadCommandLine(int argc, char** argv, const ProgramInfo& program)
 {
@@ -49,9 +49,9 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const ProgramInfo& pro
                     unknown.constFirst().toStdString() + "'.";
         else
             error = parser.errorText().toStdString();
-    }
-    else if (!parser.positionalArguments().isEmpty())
+    } else if (!parser.positionalArguments().isEmpty()) {
         error = "unexpected argument '" + parser.positionalArguments().constFirst().toStdString() + "'.";
+    }
     if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n%s", program.Name.c_str(), error.c_str(), HelpText(program).c_str());
         return kWrongArguments;

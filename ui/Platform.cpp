@@ -1,6 +1,6 @@
 #include "ui/Platform.h"
 
-#include "ui/CommandLine.h"
+#include "ui/ProgramInfo.h"
 
 #include <QApplication>
 #include <QStringList>

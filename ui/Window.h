@@ -45,10 +45,10 @@ struct WindowClass;
 // inside the decorations the desktop draws, so that a rectangle read and
 // given back to MoveWindow puts the window exactly where it was. Where the
 // window system does not let a program place its windows (Wayland), the
-// position is the one the program last gave; the size is always the real one. A window
-// with a parent is a frameless child in its parent's client area; its window
-// rectangle is its client area in screen coordinates and the positions given
-// to MoveWindow are in its parent's client coordinates.
+// position is the one the program last gave; the size is always the real
+// one. A window with a parent is a frameless child in its parent's client
+// area; its window rectangle is its client area in screen coordinates and
+// the positions given to MoveWindow are in its parent's client coordinates.
 //
 // Messages from Qt. WM_SIZE: wParam SIZE_RESTORED, SIZE_MAXIMIZED or
 // SIZE_MINIMIZED (a minimised window reports its last client size), lParam
