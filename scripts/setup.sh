@@ -4,9 +4,13 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# qt6-base-private-dev: the tests turn Qt's accessibility on, which the
-# offscreen platform offers only through Qt's private headers.
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# The build and its run time (Qt's Wayland plugin runs the program natively on
+# a Wayland desktop; the tests turn Qt's accessibility on, which the offscreen
+# platform offers only through Qt's private headers), then what the install
+# checks and the Debian package use: the desktop's validators, dpkg-shlibdeps,
+# and a private X server with the X11 utilities for the window-class check.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev xvfb x11-utils)
 
 missing=()
 for package in "${packages[@]}"; do
