@@ -1,13 +1,17 @@
 #include "ui/HelpEngine.h"
 
 #include "ui/HelpFile.h"
+#include "ui/NativeWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -98,6 +102,15 @@ public:
     void MarkHidden() { state_.visible = false; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
     void hideEvent(QHideEvent* event) override
     {
         state_.visible = false;
@@ -142,6 +155,33 @@ private:
     HelpWindowState state_;
 };
 
+// The window the help window stands over: the dialog up at the moment (a
+// window stacked over a modal dialog's owner would be blocked by the dialog),
+// else the program's main window, the frame at the root of the owner's chain
+// of owners. The help window is never owned by it, so that closing a dialog
+// leaves the help open.
+QWidget* StackingFrameFor(HWND owner)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (!NativeWindow::IsLive(owner))
+        return nullptr;
+    QWidget* frame = owner->Frame();
+    while (frame->parentWidget())
+        frame = frame->parentWidget()->window();
+    return frame;
+}
+
+void StackOver(QWidget& help, QWidget* frame)
+{
+    if (!frame)
+        return;
+    help.winId();
+    frame->winId();
+    if (help.windowHandle() && help.windowHandle()->transientParent() != frame->windowHandle())
+        help.windowHandle()->setTransientParent(frame->windowHandle());
+}
+
 QPointer<HelpWindow>& TheHelpWindow()
 {
     static QPointer<HelpWindow> window;
@@ -165,7 +205,7 @@ std::optional<std::string> FindHelpFile(const std::string& helpFile)
     return std::nullopt;
 }
 
-bool WinHelp(HWND, const std::string& helpFile, unsigned command, std::uint32_t data)
+bool WinHelp(HWND owner, const std::string& helpFile, unsigned command, std::uint32_t data)
 {
     QPointer<HelpWindow>& window = TheHelpWindow();
     switch (command) {
@@ -177,12 +217,19 @@ bool WinHelp(HWND, const std::string& helpFile, unsigned command, std::uint32_t 
     case HELP_INDEX:
         if (!window)
             window = new HelpWindow;
+        StackOver(*window, StackingFrameFor(owner));
         window->Show(HelpPlace{helpFile, command == HELP_CONTEXT ? std::optional<std::uint32_t>(data) : std::nullopt},
                      true);
         return true;
     default:
         return false;
     }
+}
+
+void RestackHelpWindow(HWND owner)
+{
+    if (QPointer<HelpWindow>& window = TheHelpWindow(); window && window->isVisible())
+        StackOver(*window, StackingFrameFor(owner));
 }
 
 HelpWindowState CurrentHelpWindow()
