@@ -258,6 +258,15 @@ std::string TDialog::GetControlText(int id) const
     return {};
 }
 
+void TDialog::SetControlText(int id, const std::string& text)
+{
+    QWidget* widget = window_ ? window_->WidgetOf(id) : nullptr;
+    if (auto* label = qobject_cast<StaticText*>(widget))
+        label->SetText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(QString::fromStdString(text));
+}
+
 std::unique_ptr<DrawingSurface> TDialog::GetControlDC(int id)
 {
     auto* frame = qobject_cast<StaticFrame*>(window_ ? window_->WidgetOf(id) : nullptr);

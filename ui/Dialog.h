@@ -132,6 +132,8 @@ public:
     bool IsControlEnabled(int id) const;
     bool IsControlVisible(int id) const;
     std::string GetControlText(int id) const;
+    // Sets the text of a static text or a button (SetDlgItemText).
+    void SetControlText(int id, const std::string& text);
     // A surface over a black-frame control's inside (its client rectangle
     // starts at 0, 0); null for other controls or before the window exists.
     std::unique_ptr<DrawingSurface> GetControlDC(int id);
