@@ -5,6 +5,8 @@
 #include "app/StartupChecks.h"
 #include "app/TMapWindow.h"
 #include "resources/CommandIds.h"
+#include "ui/Dialog.h"
+#include "ui/ExitRequests.h"
 #include "ui/MessageBox.h"
 #include "ui/StringTable.h"
 #include "ui/SystemInfo.h"
@@ -32,6 +34,7 @@ TMapApp::~TMapApp() = default;
 
 void TMapApp::InitMainWindow()
 {
+    ui::SetApplicationIcon(resources::kIconName);
     MainWindow = new TMapWindow(Name);
     HookInstance = ui::SetWindowsHook(&HelpKeyFilter);
 }
@@ -47,6 +50,20 @@ void TMapApp::InitInstance()
         [] { ui::PostMessage(MainWindowHandle, ui::WM_TIMECHANGE, 0, 0); },
         [] { ui::PostMessage(MainWindowHandle, ui::WM_WININICHANGE, 0, 0); },
     });
+    exitRequests_ = std::make_unique<ui::ExitRequests>(
+        [](ui::ExitRequests::Reason reason) { RequestExit(reason == ui::ExitRequests::Reason::SessionEnd); });
+}
+
+void RequestExit(bool now)
+{
+    if (!ui::IsWindow(MainWindowHandle)) {
+        ui::PostQuitMessage(0);
+        return;
+    }
+    if (now)
+        ui::SendMessage(MainWindowHandle, ui::WM_CLOSE, 0, 0);
+    else
+        ui::PostMessage(MainWindowHandle, ui::WM_CLOSE, 0, 0);
 }
 
 int HelpKeyFilter(int code, std::uintptr_t, const ui::TMessage& msg)

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace ui {
+class ExitRequests;
 class SystemNotices;
 }
 
@@ -24,7 +25,15 @@ protected:
 
 private:
     std::unique_ptr<ui::SystemNotices> notices_;
+    std::unique_ptr<ui::ExitRequests> exitRequests_;
 };
+
+// What a request to end from outside the windows does: a termination signal
+// posts WM_CLOSE to the main window, so that it leaves as its close button
+// does; the end of the desktop session sends it at once, since the session
+// may end the process as soon as the request returns. Without a main window
+// the message loop just ends.
+void RequestExit(bool now);
 
 // The F1 filter: F1 pressed in a dialog, a message box or an open menu asks
 // the main window for help on the current topic. The key itself goes on.

@@ -4,6 +4,7 @@
 #include "app/ProgramGlobals.h"
 #include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
+#include "dialogs/TBaseDialog.h"
 #include "map/MapDescription.h"
 #include "resources/CommandIds.h"
 #include "time/CityTable.h"
@@ -13,6 +14,7 @@
 #include "ui/DrawingSurface.h"
 #include "ui/HelpEngine.h"
 #include "ui/MessageBox.h"
+#include "ui/ProgramStart.h"
 #include "ui/StringTable.h"
 #include "ui/SystemInfo.h"
 #include "ui/WindowClass.h"
@@ -32,6 +34,13 @@ constexpr int kNoneString = 163;
 constexpr int kTextBuffer = 40;
 constexpr int kBufferForHelpName = 40;
 constexpr ui::Colour kWindowBackground = ui::RGB(0, 0, 255);
+
+// The date-and-time tool and its failure.
+constexpr int kDateTimeToolString = 176;
+constexpr int kCannotRunToolString = 150;
+constexpr int kToolBuffer = 100;
+constexpr unsigned kFirstStartedCode = 32; // WinExec's results below this are failures
+constexpr std::uint32_t kTopicCheckTime = 204;
 
 // Help topics picked by highlighting the menu's popups.
 constexpr std::uint32_t kTopicMenuClosed = 400;
@@ -133,8 +142,14 @@ const ui::ResponseTable& TMapWindow::ClassResponses()
         {ui::Message(ui::WM_NCHITTEST), &TMapWindow::WMNCHitTest},
         {ui::Message(ui::WM_CLOSE), &TMapWindow::WMClose},
         {ui::Command(resources::CM_FILEEXIT), &TMapWindow::CMFileExit},
+        {ui::Command(resources::CM_MAPFEATURES), &TMapWindow::CMMapFeatures},
+        {ui::Command(resources::CM_COLORS), &TMapWindow::CMColors},
+        {ui::Command(resources::CM_CLOCKS), &TMapWindow::CMClocks},
+        {ui::Command(resources::CM_TIMEZONE), &TMapWindow::CMTimeZone},
+        {ui::Command(resources::CM_SETDATETIME), &TMapWindow::CMSetDateTime},
         {ui::Command(resources::CM_HELPCONTENTS), &TMapWindow::CMHelpContents},
         {ui::Command(resources::CM_HELPONHELP), &TMapWindow::CMHelpOnHelp},
+        {ui::Command(resources::CM_ABOUT), &TMapWindow::CMAbout},
     });
     return table;
 }
@@ -368,12 +383,18 @@ void TMapWindow::WMNCHitTest(ui::TMessage& msg) { DefWndProc(msg); }
 
 void TMapWindow::WMClose(ui::TMessage& msg)
 {
+    // A second request to close while the exit routine waits for its prompt
+    // is the same way out: the first one ends the program.
+    if (exitRunning_)
+        return;
     PrepareExit();
     DefWndProc(msg);
 }
 
 void TMapWindow::CMFileExit(ui::TMessage&)
 {
+    if (exitRunning_)
+        return;
     PrepareExit();
     CloseWindow();
 }
@@ -393,7 +414,32 @@ void TMapWindow::PrepareExit()
     if (exitPrepared_)
         return;
     exitPrepared_ = true;
+    exitRunning_ = true;
 
+    if (TimeChanged)
+        AskToCheckDateAndTime();
+    WriteExitSet();
+    ui::WinHelp(HWindow, HelpFilePath, ui::HELP_QUIT, 0);
+    KillTimer(kTimerId);
+
+    Geo = map::GeoData{};
+    SunRes.reset();
+    CityRes.reset();
+    MapCache.BaseBitmap = ui::Bitmap{};
+    MapCache.FrameBitmap = ui::Bitmap{};
+    exitRunning_ = false;
+}
+
+void TMapWindow::AskToCheckDateAndTime()
+{
+    CurrentHelpContext = kTopicCheckTime;
+    const int answer = ui::ExecDialog(new dialogs::TBaseDialog(this, "CheckTimeDlg", &HelpFilePath, kTopicCheckTime));
+    if (answer == ui::IDOK)
+        StartDateTimeTool();
+}
+
+void TMapWindow::WriteExitSet()
+{
     ExitSettings out;
     out.placement = PlacementRect;
     out.maximized = IsZoomed();
@@ -403,15 +449,15 @@ void TMapWindow::PrepareExit()
         out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;
     }
     WriteExitSettings(SettingsFileName, out);
+}
 
-    ui::WinHelp(HWindow, HelpFilePath, ui::HELP_QUIT, 0);
-    KillTimer(kTimerId);
-
-    Geo = map::GeoData{};
-    SunRes.reset();
-    CityRes.reset();
-    MapCache.BaseBitmap = ui::Bitmap{};
-    MapCache.FrameBitmap = ui::Bitmap{};
+bool TMapWindow::StartDateTimeTool()
+{
+    const std::string command = ui::LoadString(kDateTimeToolString, kToolBuffer);
+    if (ui::WinExec(command, ui::SW_SHOW) >= kFirstStartedCode)
+        return true;
+    ui::MessageBox(HWindow, ui::LoadString(kCannotRunToolString, kToolBuffer), AppName, ui::MB_ICONEXCLAMATION);
+    return false;
 }
 
 } // namespace app

@@ -55,10 +55,17 @@ public:
     void WMNCHitTest(ui::TMessage& msg);
     void WMClose(ui::TMessage& msg);
 
-    // Command responses.
+    // Command responses. Each dialog command's launcher lives in a file of
+    // its own (app/<Name>Command.cpp).
     void CMFileExit(ui::TMessage& msg);
+    void CMMapFeatures(ui::TMessage& msg);
+    void CMColors(ui::TMessage& msg);
+    void CMClocks(ui::TMessage& msg);
+    void CMTimeZone(ui::TMessage& msg);
+    void CMSetDateTime(ui::TMessage& msg);
     void CMHelpContents(ui::TMessage& msg);
     void CMHelpOnHelp(ui::TMessage& msg);
+    void CMAbout(ui::TMessage& msg);
 
     void ApplyFrameAndMenu();
     void ClampToDesktop();
@@ -67,9 +74,14 @@ public:
     // Sizes and places the clocks and the band along the bottom of the client area.
     void LayoutClocks();
     void InvalidateBaseMap();
-    // Writes the exit settings, closes help, stops the timer and releases
-    // the resources and bitmaps. Runs once, on whichever way out comes first.
+    // Asks whether to check the date and time when the date-and-time tool
+    // was started in this run, writes the exit settings, closes help, stops
+    // the timer and releases the resources and bitmaps. Runs once, on
+    // whichever way out comes first.
     void PrepareExit();
+    // Starts the date-and-time tool; false (after telling the user) when it
+    // could not be started.
+    bool StartDateTimeTool();
     // Halves the window (or restores it from maximised); true when it got smaller.
     bool ShrinkWindow();
 
@@ -139,12 +151,17 @@ public:
     ui::AccessibleRegion MapRegion;
 
 private:
+    // The date-and-time prompt of the exit routine.
+    void AskToCheckDateAndTime();
+    // The settings written on every way out, in their order.
+    void WriteExitSet();
     // Runs a step of the clock strip over this window's clocks, band, slots and switches.
     void WithClockStrip(void (*step)(const worldtime::ClockStrip&));
 
     std::vector<std::string> zoneNames_;
     std::array<std::string, 5> choiceTexts_; // "Default", "Yes", "No", "None", ","
     bool exitPrepared_ = false;
+    bool exitRunning_ = false; // PrepareExit is under way (its prompt may be up)
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "resources/InstallResources.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/MenuTable.h"
 #include "resources/StringTable.h"
 
@@ -9,6 +10,7 @@ void InstallResources()
 {
     InstallStringTable();
     InstallMenusAndAccelerators();
+    InstallDialogTemplates();
 }
 
 } // namespace resources

@@ -1,13 +1,17 @@
 #include "ui/HelpEngine.h"
 
 #include "ui/HelpFile.h"
+#include "ui/NativeWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -98,6 +102,15 @@ public:
     void MarkHidden() { state_.visible = false; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
     void hideEvent(QHideEvent* event) override
     {
         state_.visible = false;
@@ -142,6 +155,44 @@ private:
     HelpWindowState state_;
 };
 
+// The window the help window stands over: the dialog up at the moment (a
+// window stacked over a modal dialog's owner would be blocked by the dialog),
+// else the program's main window, the frame at the root of the owner's chain
+// of owners. When a dialog over which it stands goes, it moves back to what
+// is under the dialog (RestackHelpWindow), so that it stays open.
+QWidget* StackingFrameFor(HWND owner)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (!NativeWindow::IsLive(owner))
+        return nullptr;
+    QWidget* frame = owner->Frame();
+    while (frame->parentWidget())
+        frame = frame->parentWidget()->window();
+    return frame;
+}
+
+// A window of the dialog kind, since the desktop keeps only those above
+// their owner (X11's transient windows), with the buttons of a normal window.
+constexpr Qt::WindowFlags kHelpWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// Makes the help window a window of its own owned by the frame, which the
+// desktop then keeps it above; a window that was showing shows again where
+// it was.
+void StackOver(QWidget& help, QWidget* frame)
+{
+    if (!frame || help.parentWidget() == frame)
+        return;
+    const bool shown = help.isVisible();
+    const QPoint place = help.pos();
+    help.setParent(frame, kHelpWindowFlags);
+    if (shown) {
+        help.move(place);
+        help.show();
+    }
+}
+
 QPointer<HelpWindow>& TheHelpWindow()
 {
     static QPointer<HelpWindow> window;
@@ -165,7 +216,7 @@ std::optional<std::string> FindHelpFile(const std::string& helpFile)
     return std::nullopt;
 }
 
-bool WinHelp(HWND, const std::string& helpFile, unsigned command, std::uint32_t data)
+bool WinHelp(HWND owner, const std::string& helpFile, unsigned command, std::uint32_t data)
 {
     QPointer<HelpWindow>& window = TheHelpWindow();
     switch (command) {
@@ -177,12 +228,19 @@ bool WinHelp(HWND, const std::string& helpFile, unsigned command, std::uint32_t 
     case HELP_INDEX:
         if (!window)
             window = new HelpWindow;
+        StackOver(*window, StackingFrameFor(owner));
         window->Show(HelpPlace{helpFile, command == HELP_CONTEXT ? std::optional<std::uint32_t>(data) : std::nullopt},
                      true);
         return true;
     default:
         return false;
     }
+}
+
+void RestackHelpWindow(HWND owner)
+{
+    if (QPointer<HelpWindow>& window = TheHelpWindow(); window)
+        StackOver(*window, StackingFrameFor(owner));
 }
 
 HelpWindowState CurrentHelpWindow()

@@ -17,7 +17,15 @@ inline constexpr unsigned HELP_INDEX = 0x0003;   // show the contents page
 // number, or the contents; or closes it. The window is the engine's own and
 // tells the user itself when a file or topic is missing, so a caller has no
 // failure to handle; the result only says whether the command was understood.
+// The window is a transient of the program's main window (the first owner of
+// the given owner that has none itself), or of the dialog that is up, so that
+// it stays usable while a dialog is up; Escape closes it, as its Close button
+// does.
 bool WinHelp(HWND owner, const std::string& helpFile, unsigned command, std::uint32_t data);
+
+// Stacks the help window over what it should stand over now: called
+// when a dialog over the owner has gone.
+void RestackHelpWindow(HWND owner);
 
 // Where help files are looked for, first match wins: the folders named in
 // ORLAVEX_HELP_PATH (colon-separated), the "help" folder beside the program,

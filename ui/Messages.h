@@ -31,6 +31,8 @@ inline constexpr unsigned WM_INITDIALOG = 0x0110;
 inline constexpr unsigned WM_COMMAND = 0x0111;
 inline constexpr unsigned WM_SYSCOMMAND = 0x0112;
 inline constexpr unsigned WM_TIMER = 0x0113;
+inline constexpr unsigned WM_HSCROLL = 0x0114;
+inline constexpr unsigned WM_VSCROLL = 0x0115;
 inline constexpr unsigned WM_MENUSELECT = 0x011F;
 inline constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 inline constexpr unsigned WM_LBUTTONUP = 0x0202;
@@ -75,6 +77,60 @@ inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000;
 inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000;
 inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW = 0x00CF0000;
 
+// Window styles of dialog controls: a control with WS_GROUP starts a group
+// (radio buttons up to the next one are exclusive, arrow keys move within
+// it); Tab stops at controls with WS_TABSTOP. They share their bits with the
+// minimise and maximise boxes of top-level windows, as on the original system.
+inline constexpr std::uint32_t WS_GROUP = 0x00020000;
+inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
+inline constexpr std::uint32_t WS_VSCROLL = 0x00200000;
+inline constexpr std::uint32_t WS_HSCROLL = 0x00100000;
+
+// Dialog styles.
+inline constexpr std::uint32_t DS_MODALFRAME = 0x00000080;
+
+// Control styles, by control class (the low bits mean different things in
+// each class).
+inline constexpr std::uint32_t BS_PUSHBUTTON = 0x0;
+inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x1;
+inline constexpr std::uint32_t BS_CHECKBOX = 0x2;
+inline constexpr std::uint32_t BS_AUTOCHECKBOX = 0x3;
+inline constexpr std::uint32_t BS_RADIOBUTTON = 0x4;
+inline constexpr std::uint32_t BS_GROUPBOX = 0x7;
+inline constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x9;
+inline constexpr std::uint32_t BS_TYPEMASK = 0xF;
+inline constexpr std::uint32_t SS_LEFT = 0x0;
+inline constexpr std::uint32_t SS_CENTER = 0x1;
+inline constexpr std::uint32_t SS_ICON = 0x3;
+inline constexpr std::uint32_t SS_BLACKFRAME = 0x7;
+inline constexpr std::uint32_t SS_TYPEMASK = 0xF;
+inline constexpr std::uint32_t LBS_NOTIFY = 0x1;
+inline constexpr std::uint32_t LBS_SORT = 0x2;
+inline constexpr std::uint32_t CBS_DROPDOWNLIST = 0x3;
+inline constexpr std::uint32_t CBS_SORT = 0x100;
+inline constexpr std::uint32_t SBS_HORZ = 0x0;
+inline constexpr std::uint32_t SBS_VERT = 0x1;
+
+// Notification codes of controls (the high word of a control's WM_COMMAND).
+inline constexpr unsigned BN_CLICKED = 0;
+inline constexpr unsigned LBN_SELCHANGE = 1;
+inline constexpr unsigned LBN_DBLCLK = 2;
+inline constexpr unsigned CBN_SELCHANGE = 1;
+
+// WM_VSCROLL / WM_HSCROLL codes (the low word of wParam).
+inline constexpr unsigned SB_LINEUP = 0;
+inline constexpr unsigned SB_LINEDOWN = 1;
+inline constexpr unsigned SB_PAGEUP = 2;
+inline constexpr unsigned SB_PAGEDOWN = 3;
+inline constexpr unsigned SB_THUMBPOSITION = 4;
+inline constexpr unsigned SB_THUMBTRACK = 5;
+inline constexpr unsigned SB_TOP = 6;
+inline constexpr unsigned SB_BOTTOM = 7;
+inline constexpr unsigned SB_LINELEFT = SB_LINEUP;
+inline constexpr unsigned SB_LINERIGHT = SB_LINEDOWN;
+inline constexpr unsigned SB_PAGELEFT = SB_PAGEUP;
+inline constexpr unsigned SB_PAGERIGHT = SB_PAGEDOWN;
+
 // Window-class styles.
 inline constexpr unsigned CS_VREDRAW = 0x0001;
 inline constexpr unsigned CS_HREDRAW = 0x0002;
@@ -115,6 +171,8 @@ inline constexpr unsigned MB_ICONHAND = 0x0010;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // Message-filter codes: which modal loop a filtered key comes from.
 inline constexpr int MSGF_DIALOGBOX = 0;

@@ -47,7 +47,7 @@ std::intptr_t PositionLParam(const QPointF& position)
 
 } // namespace
 
-NativeWindow::NativeWindow(TWindow& owner, const WindowClass& windowClass, NativeWindow* parent)
+NativeWindow::NativeWindow(TWindow& owner, const WindowClass& windowClass, NativeWindow* parent, QWidget* frame)
     : QWidget(parent), owner_(&owner), class_(windowClass), frame_(this)
 {
     LiveWindows().insert(this);
@@ -57,7 +57,7 @@ NativeWindow::NativeWindow(TWindow& owner, const WindowClass& windowClass, Nativ
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     if (!parent) {
-        frame_ = new QWidget(nullptr);
+        frame_ = frame ? frame : new QWidget(nullptr);
         frameLayout_ = new QVBoxLayout(frame_);
         frameLayout_->setContentsMargins(0, 0, 0, 0);
         frameLayout_->setSpacing(0);

@@ -32,7 +32,9 @@ class NativeWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    NativeWindow(TWindow& owner, const WindowClass& windowClass, NativeWindow* parent);
+    // A top-level window (no parent) gets a plain frame, or the frame given
+    // (a dialog's), which it then owns.
+    NativeWindow(TWindow& owner, const WindowClass& windowClass, NativeWindow* parent, QWidget* frame = nullptr);
     ~NativeWindow() override;
 
     // Whether the handle names a native window that has not been destroyed.

@@ -14,9 +14,10 @@ namespace ui {
 
 // What a response answers to: a message number, the id of a command (the
 // wParam of a WM_COMMAND from a menu or an accelerator), or the id of a child
-// control whose notification arrives as a WM_COMMAND.
+// control whose notification arrives as a WM_COMMAND, or (in the table of a
+// control's interface object) a notification code of that control.
 struct ResponseKey {
-    enum class Kind : std::uint8_t { Message, Command, Child };
+    enum class Kind : std::uint8_t { Message, Command, Child, Notify };
     Kind kind = Kind::Message;
     unsigned id = 0;
     friend constexpr bool operator==(const ResponseKey&, const ResponseKey&) = default;
@@ -25,6 +26,7 @@ struct ResponseKey {
 constexpr ResponseKey Message(unsigned messageId) { return {ResponseKey::Kind::Message, messageId}; }
 constexpr ResponseKey Command(unsigned commandId) { return {ResponseKey::Kind::Command, commandId}; }
 constexpr ResponseKey Child(unsigned controlId) { return {ResponseKey::Kind::Child, controlId}; }
+constexpr ResponseKey Notify(unsigned notifyCode) { return {ResponseKey::Kind::Notify, notifyCode}; }
 
 class TEventHandler;
 

@@ -82,4 +82,6 @@ Rect GetDesktopWindowRect()
 
 void SetScreenSizeForTesting(std::optional<Size> size) { screenOverride = size; }
 
+std::string WindowSystemVersion() { return std::string("Qt ") + qVersion(); }
+
 } // namespace ui

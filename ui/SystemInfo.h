@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace ui {
 
@@ -33,5 +34,9 @@ void SetFreeSpaceForTesting(std::optional<std::uint64_t> bytes);
 Size GetScreenSize();
 Rect GetDesktopWindowRect();
 void SetScreenSizeForTesting(std::optional<Size> size);
+
+// The window-system library the program runs on and its version, as a user
+// reads it in an About box ("Qt 6.4.2").
+std::string WindowSystemVersion();
 
 } // namespace ui

@@ -37,6 +37,12 @@ TWindow::TWindow(TWindow* parent, std::string title) : Parent(parent), Title(std
     }
 }
 
+TWindow::TWindow(TWindow* owner, std::string title, PopupWindow)
+    : Parent(owner), Title(std::move(title)), popup_(true)
+{
+    Attr = {WS_POPUP | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+}
+
 TWindow::~TWindow()
 {
     // The derived parts are gone, so only the framework's own handling of
@@ -44,7 +50,7 @@ TWindow::~TWindow()
     Destroy();
     while (!children_.empty())
         delete children_.back();
-    if (Parent)
+    if (IsChild())
         std::erase(Parent->children_, this);
     if (TApplication* application = TApplication::Current(); application && application->MainWindow == this)
         application->MainWindow = nullptr;
@@ -68,7 +74,7 @@ bool TWindow::Create()
 {
     if (HWindow)
         return true;
-    if (Parent && !Parent->HWindow)
+    if (IsChild() && !Parent->HWindow)
         return false;
 
     const std::string className = GetClassName();
@@ -82,11 +88,11 @@ bool TWindow::Create()
     const WindowClass windowClass = *GetClassInfo(className);
 
     InstallAccessibility();
-    auto* native = new NativeWindow(*this, windowClass, Parent ? Parent->HWindow : nullptr);
+    auto* native = new NativeWindow(*this, windowClass, IsChild() ? Parent->HWindow : nullptr);
     HWindow = native;
     style_ = Attr.Style;
     QWidget* frame = native->Frame();
-    if (Parent) {
+    if (IsChild()) {
         native->setGeometry(Attr.X, Attr.Y, std::max(0, Attr.W), std::max(0, Attr.H));
     } else {
         frame->setWindowTitle(QString::fromStdString(Title));
@@ -121,7 +127,7 @@ bool TWindow::Create()
 
     // A child that answers HTTRANSPARENT lets the mouse through to its
     // parent; the window is asked once, here.
-    if (Parent) {
+    if (IsChild()) {
         const QPoint centre = native->mapToGlobal(native->rect().center());
         TMessage hitTest{WM_NCHITTEST, 0, MakeLParam(centre.x(), centre.y()), 0};
         HandleMessage(hitTest);
@@ -224,7 +230,7 @@ void TWindow::WMMove(TMessage&)
 {
     if (!HWindow || IsIconic() || IsZoomed())
         return;
-    if (Parent) {
+    if (IsChild()) {
         Attr.X = HWindow->x();
         Attr.Y = HWindow->y();
     } else {
@@ -246,7 +252,7 @@ bool TWindow::ShowWindow(int command)
         frame->hide();
         return wasVisible;
     }
-    if (!Parent) {
+    if (!IsChild()) {
         switch (command) {
         case SW_SHOWMINIMIZED:
         case SW_MINIMIZE:
@@ -273,9 +279,9 @@ void TWindow::ApplyStyleVisibility()
     }
     if (!frame->isHidden())
         return;
-    if (!Parent && (style_ & WS_MAXIMIZE))
+    if (!IsChild() && (style_ & WS_MAXIMIZE))
         frame->showMaximized();
-    else if (!Parent && (style_ & WS_MINIMIZE))
+    else if (!IsChild() && (style_ & WS_MINIMIZE))
         frame->showMinimized();
     else
         frame->show();
@@ -328,7 +334,7 @@ Rect TWindow::GetWindowRect() const
 {
     if (!HWindow)
         return {};
-    if (Parent) {
+    if (IsChild()) {
         const QPoint origin = HWindow->mapToGlobal(QPoint(0, 0));
         return {origin.x(), origin.y(), origin.x() + HWindow->width(), origin.y() + HWindow->height()};
     }
@@ -342,7 +348,7 @@ void TWindow::MoveWindow(int x, int y, int width, int height, bool repaint)
     if (!HWindow)
         return;
     QWidget* frame = HWindow->Frame();
-    if (Parent) {
+    if (IsChild()) {
         frame->setGeometry(x, y, std::max(0, width), std::max(0, height));
     } else {
         frame->move(x, y);
@@ -366,10 +372,10 @@ void TWindow::PlaceOnTop(int x, int y, int width, int height, bool show)
 
 bool TWindow::IsZoomed() const
 {
-    return HWindow && !Parent && HWindow->Frame()->isMaximized() && !HWindow->Frame()->isMinimized();
+    return HWindow && !IsChild() && HWindow->Frame()->isMaximized() && !HWindow->Frame()->isMinimized();
 }
 
-bool TWindow::IsIconic() const { return HWindow && !Parent && HWindow->Frame()->isMinimized(); }
+bool TWindow::IsIconic() const { return HWindow && !IsChild() && HWindow->Frame()->isMinimized(); }
 
 bool TWindow::SetTimer(unsigned id, unsigned milliseconds)
 {
@@ -398,7 +404,7 @@ void TWindow::SetFocus()
 
 bool TWindow::AssignMenu(const std::string& menuName)
 {
-    if (!HWindow || Parent)
+    if (!HWindow || IsChild())
         return false;
     HMENU menu = BuildMenu(menuName);
     if (!menu)

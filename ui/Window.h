@@ -135,6 +135,9 @@ public:
     void PlaceOnTop(int x, int y, int width, int height, bool show);
     bool IsZoomed() const;
     bool IsIconic() const;
+    // A child lives in its parent's client area; a window without a parent,
+    // or a popup (a dialog) with an owner, is a top-level window.
+    bool IsChild() const { return Parent && !popup_; }
     // Whether the window itself is shown (its WS_VISIBLE), whatever its parent is.
     bool IsWindowVisible() const;
 
@@ -171,12 +174,18 @@ public:
     static TWindow* FromHandle(HWND window);
 
 protected:
+    // A top-level popup window owned by another window (a dialog): Parent is
+    // its owner, which neither holds nor deletes it.
+    struct PopupWindow {};
+    TWindow(TWindow* owner, std::string title, PopupWindow);
+
     // The framework's responses; derived responses may call them first.
     void WMPaint(TMessage& msg); // erases if asked, then Paint
     void WMSize(TMessage& msg);  // keeps Attr.W and Attr.H for a normal window
     void WMMove(TMessage& msg);  // keeps Attr.X and Attr.Y for a normal window
 
 private:
+    friend class TDialog;
     void ApplyStyleVisibility();
 
     std::vector<TWindow*> children_;
@@ -185,6 +194,7 @@ private:
     // Where the program last put a top-level window, for a window system
     // that does not let it place one (see CanPlaceTopLevelWindows).
     Point placedOrigin_{};
+    bool popup_ = false;
 };
 
 // Queues the message for the window; it is handled after what is queued

@@ -1,0 +1,9 @@
+// The Map Features command. Its dialog is not part of the program yet, so until
+// it is the command opens nothing and changes nothing.
+#include "app/TMapWindow.h"
+
+namespace app {
+
+void TMapWindow::CMMapFeatures(ui::TMessage&) {}
+
+} // namespace app

@@ -1,0 +1,9 @@
+// The Time Zone command. Its dialog is not part of the program yet, so until
+// it is the command opens nothing and changes nothing.
+#include "app/TMapWindow.h"
+
+namespace app {
+
+void TMapWindow::CMTimeZone(ui::TMessage&) {}
+
+} // namespace app

@@ -1,0 +1,13 @@
+#include "resources/DialogTemplates.h"
+
+#include <array>
+
+namespace resources {
+
+void InstallDialogTemplates()
+{
+    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg};
+    ui::InstallDialogTemplates(kTemplates);
+}
+
+} // namespace resources

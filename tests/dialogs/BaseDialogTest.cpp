@@ -1,0 +1,129 @@
+// The dialog base: centring over the owner within the screen, and the Help
+// button's topic.
+#include "dialogs/DialogCentring.h"
+#include "dialogs/TBaseDialog.h"
+#include "ui/HelpEngine.h"
+#include "ui/SystemInfo.h"
+#include "ui/Window.h"
+#include "ui/WindowClass.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+TEST(DialogCentring, CentresThenClampsToTheScreenInOrder)
+{
+    struct Case {
+        const char* what;
+        ui::Rect owner;
+        ui::Rect dialog; // only its size counts
+        ui::Size screen;
+        ui::Point expected;
+    };
+    const Case cases[] = {
+        {"centred over the owner", {100, 100, 500, 400}, {0, 0, 200, 100}, {1024, 768}, {200, 200}},
+        {"halves truncate toward zero", {0, 0, 201, 101}, {0, 0, 100, 50}, {1024, 768}, {50, 25}},
+        {"over a dialog that is over the owner", {200, 200, 400, 300}, {0, 0, 120, 60}, {1024, 768}, {240, 220}},
+        {"owner at the top left corner: pulled to 0", {-50, -40, 50, 40}, {0, 0, 200, 100}, {1024, 768}, {0, 0}},
+        {"owner at the bottom right corner", {950, 700, 1100, 800}, {0, 0, 200, 100}, {1024, 768}, {824, 668}},
+        {"larger than the screen: right and bottom edges on the screen's",
+         {0, 0, 1024, 768}, {0, 0, 1200, 900}, {1024, 768}, {-176, -132}},
+        {"owner far off the screen", {32000, 0, 32700, 100}, {0, 0, 200, 100}, {1024, 768}, {824, 0}},
+        {"positions beyond 16 bits wrap before the clamps", {65536, 0, 65736, 100}, {0, 0, 200, 100},
+         {1024, 768}, {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogs::CentreOver(c.owner, c.dialog, c.screen), c.expected) << c.what;
+}
+
+class BaseDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::UnregisterClass("OWLWindow31");
+        ui::SetScreenSizeForTesting(ui::Size{800, 800});
+        owner_ = std::make_unique<ui::TWindow>(nullptr, "owner");
+        owner_->Attr = {ui::WS_OVERLAPPEDWINDOW, 60, 80, 500, 400};
+        ASSERT_TRUE(owner_->Create());
+        owner_->ShowWindow(ui::SW_SHOWNORMAL);
+    }
+    void TearDown() override
+    {
+        ui::WinHelp(nullptr, "OVEX1.HLP", ui::HELP_QUIT, 0);
+        owner_.reset();
+        ui::SetScreenSizeForTesting(std::nullopt);
+    }
+    static int Run(ui::TDialog* dialog, std::function<void(ui::TDialog&)> steps)
+    {
+        QObject guard;
+        QTimer::singleShot(0, &guard, [dialog, steps, &guard] {
+            steps(*dialog);
+            QTimer::singleShot(0, &guard, [dialog] {
+                if (dialog->IsRunning())
+                    dialog->EndDialog(-99);
+            });
+        });
+        const int result = dialog->Execute();
+        delete dialog;
+        return result;
+    }
+    static ui::Point Centre(const ui::Rect& r) { return {r.left + r.Width() / 2, r.top + r.Height() / 2}; }
+
+    std::unique_ptr<ui::TWindow> owner_;
+    std::string helpFile_ = "OVEX1.HLP";
+};
+
+TEST_F(BaseDialogTest, CentredOverItsOwnerAndADialogOverItsOwnerDialog)
+{
+    ui::Point outer;
+    ui::Point inner;
+    ui::Point innerOwner;
+    Run(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204), [&](ui::TDialog& first) {
+        outer = Centre(first.GetWindowRect());
+        Run(new dialogs::TBaseDialog(&first, "AboutDlg", nullptr, 0), [&](ui::TDialog& second) {
+            inner = Centre(second.GetWindowRect());
+            innerOwner = Centre(first.GetWindowRect());
+        });
+    });
+    const ui::Point ownerCentre = Centre(owner_->GetWindowRect());
+    EXPECT_NEAR(outer.x, ownerCentre.x, 1);
+    EXPECT_NEAR(outer.y, ownerCentre.y, 1);
+    EXPECT_NEAR(inner.x, innerOwner.x, 1);
+    EXPECT_NEAR(inner.y, innerOwner.y, 1);
+}
+
+TEST_F(BaseDialogTest, KeptOnTheScreenWhenTheOwnerIsAtACorner)
+{
+    owner_->MoveWindow(700, 720, 300, 200, true);
+    ui::Rect placed;
+    Run(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204),
+        [&](ui::TDialog& dialog) { placed = dialog.GetWindowRect(); });
+    EXPECT_EQ(placed.right, 800);
+    EXPECT_EQ(placed.bottom, 800);
+}
+
+TEST_F(BaseDialogTest, HelpButtonOpensTheDialogsOwnTopicAndTheDialogStays)
+{
+    bool stillRunning = false;
+    const int result = Run(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204),
+                           [&](ui::TDialog& dialog) {
+                               qobject_cast<QAbstractButton*>(dialog.ControlWidget(dialogs::kHelpButtonId))->click();
+                               stillRunning = dialog.IsRunning();
+                               dialog.EndDialog(ui::IDNO);
+                           });
+    EXPECT_TRUE(stillRunning);
+    EXPECT_EQ(result, ui::IDNO);
+    const ui::HelpWindowState help = ui::CurrentHelpWindow();
+    EXPECT_TRUE(help.visible);
+    EXPECT_EQ(help.file, "OVEX1.HLP");
+    EXPECT_EQ(help.topic, 204u);
+}
+
+} // namespace
