@@ -148,7 +148,10 @@ void TMapWindow::GetWindowClass(ui::WindowClass& windowClass)
 
 void TMapWindow::ClampToDesktop()
 {
-    PlacementRect = app::ClampToDesktop(PlacementRect, ui::GetDesktopWindowRect());
+    // A stored size larger than the desktop would make a window that nobody
+    // can see whole, and costs its bitmaps' memory at every repaint.
+    const ui::Rect desktop = ui::GetDesktopWindowRect();
+    PlacementRect = app::ClampToDesktop(LimitToDesktopSize(PlacementRect, desktop), desktop);
     Attr.X = PlacementRect.left;
     Attr.Y = PlacementRect.top;
     Attr.W = PlacementRect.Width();
