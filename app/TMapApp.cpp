@@ -6,6 +6,7 @@
 #include "app/TMapWindow.h"
 #include "resources/CommandIds.h"
 #include "ui/MessageBox.h"
+#include "ui/ProfileFile.h"
 #include "ui/StringTable.h"
 #include "ui/SystemInfo.h"
 #include "ui/SystemNotices.h"
@@ -68,6 +69,8 @@ int WinMain(int nCmdShow)
     if (!MemoryPasses(ui::GetFreeSpace(), floors.startupKB))
         return Refuse(kMemoryString);
 
+    // A write cut short by a crash or a kill may have left its temporary file.
+    ui::RemoveStaleProfileTemporaries(SettingsFileName);
     const bool maximized = ReadMaximized(SettingsFileName);
     LoadComputerZone();
 
