@@ -6,6 +6,7 @@
 #include "app/TMapWindow.h"
 #include "resources/CommandIds.h"
 #include "ui/MessageBox.h"
+#include "ui/Platform.h"
 #include "ui/ProfileFile.h"
 #include "ui/StringTable.h"
 #include "ui/SystemInfo.h"
@@ -29,11 +30,15 @@ int Refuse(int messageString)
 
 TMapApp::TMapApp(const std::string& name, int cmdShow) : ui::TApplication(name, cmdShow) {}
 
-TMapApp::~TMapApp() = default;
+TMapApp::~TMapApp() { ui::SetSessionLostHandler(nullptr); }
 
 void TMapApp::InitMainWindow()
 {
-    MainWindow = new TMapWindow(Name);
+    auto* window = new TMapWindow(Name);
+    MainWindow = window;
+    // When the display goes without a close (the X server ends at logout),
+    // the settings are still saved.
+    ui::SetSessionLostHandler([window] { window->SaveExitSettingsWithoutDisplay(); });
     HookInstance = ui::SetWindowsHook(&HelpKeyFilter);
 }
 

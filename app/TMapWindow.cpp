@@ -2,7 +2,6 @@
 
 #include "app/DesktopPlacement.h"
 #include "app/ProgramGlobals.h"
-#include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
 #include "resources/CommandIds.h"
 #include "time/CityTable.h"
@@ -277,6 +276,7 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
 void TMapWindow::WMSize(ui::TMessage& msg)
 {
     const auto sizeType = static_cast<unsigned>(msg.WParam);
+    maximized_ = sizeType == ui::SIZE_MAXIMIZED;
     if (sizeType != ui::SIZE_MINIMIZED && sizeType != ui::SIZE_MAXIMIZED)
         PlacementRect = GetWindowRect();
     ui::TWindow::WMSize(msg);
@@ -379,15 +379,7 @@ void TMapWindow::PrepareExit()
         return;
     exitPrepared_ = true;
 
-    ExitSettings out;
-    out.placement = PlacementRect;
-    out.maximized = IsZoomed();
-    out.display = DisplayFlags{ShowGrid, ShowBorders, ShowDateline, NoFeatures, ShowClocks, DatelineDate, DatelineDay};
-    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        out.clocks.cities[i] = ClockSlots[i].City;
-        out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;
-    }
-    WriteExitSettings(SettingsFileName, out);
+    WriteExitSettings(SettingsFileName, CurrentExitSettings(IsZoomed()));
 
     ui::WinHelp(HWindow, HelpFilePath, ui::HELP_QUIT, 0);
     KillTimer(kTimerId);
@@ -397,6 +389,27 @@ void TMapWindow::PrepareExit()
     CityRes.reset();
     MapCache.BaseBitmap = ui::Bitmap{};
     MapCache.FrameBitmap = ui::Bitmap{};
+}
+
+ExitSettings TMapWindow::CurrentExitSettings(bool maximized) const
+{
+    ExitSettings out;
+    out.placement = PlacementRect;
+    out.maximized = maximized;
+    out.display = DisplayFlags{ShowGrid, ShowBorders, ShowDateline, NoFeatures, ShowClocks, DatelineDate, DatelineDay};
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        out.clocks.cities[i] = ClockSlots[i].City;
+        out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;
+    }
+    return out;
+}
+
+void TMapWindow::SaveExitSettingsWithoutDisplay()
+{
+    if (exitPrepared_)
+        return;
+    exitPrepared_ = true;
+    WriteExitSettings(SettingsFileName, CurrentExitSettings(maximized_));
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SettingsFile.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
@@ -69,6 +70,11 @@ public:
     // Writes the exit settings, closes help, stops the timer and releases
     // the resources and bitmaps. Runs once, on whichever way out comes first.
     void PrepareExit();
+    // The exit settings of PrepareExit, written from memory alone, for when
+    // the display has gone; does nothing once PrepareExit has run.
+    void SaveExitSettingsWithoutDisplay();
+    // What the exit writes, as the window stands now.
+    ExitSettings CurrentExitSettings(bool maximized) const;
     // Halves the window (or restores it from maximised); true when it got smaller.
     bool ShrinkWindow();
 
@@ -140,6 +146,7 @@ private:
     std::vector<std::string> zoneNames_;
     std::array<std::string, 5> choiceTexts_; // "Default", "Yes", "No", "None", ","
     bool exitPrepared_ = false;
+    bool maximized_ = false; // as the last WM_SIZE said, for an exit without the display
 };
 
 } // namespace app

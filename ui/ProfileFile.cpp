@@ -215,7 +215,8 @@ void RemoveTemporaries(const std::string& target)
 int CreateTemporary(const std::string& target, std::string& path)
 {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 random{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
+    // Seeded afresh on every call: this may run from exit(), after static objects have gone.
+    std::mt19937 random{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = TemporaryPrefixFor(target);

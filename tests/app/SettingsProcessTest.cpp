@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -245,6 +246,46 @@ TEST_F(SettingsProcessTest, AnUnwritableSettingsFileSaysSoOnceAndTheProgramEndsC
         QFile::setPermissions(File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(ReadFile(), "[Status]\nWidth=300\n; keep\n");
     }
+}
+
+TEST_F(SettingsProcessTest, TheExitSetIsWrittenWhenTheDisplayGoesAway)
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xvfb.isEmpty() || xdotool.isEmpty())
+        GTEST_SKIP() << "needs Xvfb and xdotool (scripts/setup.sh installs them)";
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForReadyRead(20000)); // it prints the display number it took
+    const QString display = ":" + QString::fromUtf8(server.readAllStandardOutput()).trimmed();
+
+    WriteFile("[Status]\nLeft=40\nTop=50\nWidth=300\nHeight=200\n; mine\n[Display]\nLat=1\n");
+    QProcess program;
+    Environment(program);
+    QProcessEnvironment environment = program.processEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(environment);
+    program.start(ORLAVEX_PROGRAM, {});
+    ASSERT_TRUE(program.waitForStarted(20000));
+
+    QProcess search; // waits until the main window is on the display
+    search.setProcessEnvironment(environment);
+    search.start(xdotool, {"search", "--sync", "--name", "Orla Vex"});
+    const bool found = search.waitForFinished(30000);
+    if (!found)
+        search.kill();
+    EXPECT_TRUE(found) << "the main window never showed";
+
+    server.kill(); // the display ends without a word to the program
+    server.waitForFinished(20000);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const std::string after = ReadFile();
+    for (const char* line : {"Left=40\n", "Width=300\n", "Maximized=0\n", "; mine\n", "Lat=1\n", "Borders=0\n",
+                             "DatelineDay=0\n", "City11=None\n", "DSTChoice11=0\n"})
+        EXPECT_NE(after.find(line), std::string::npos) << "no " << line << " in\n" << after;
 }
 
 } // namespace
