@@ -1,6 +1,7 @@
 // The main window as the program builds it: settings read at construction,
 // what its creation sets up, and its answers to the window system.
 #include "app/ProgramGlobals.h"
+#include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
 #include "app/TMapApp.h"
 #include "app/TMapWindow.h"
@@ -10,6 +11,7 @@
 #include "ui/Menu.h"
 #include "ui/MessageBox.h"
 #include "ui/MessageFilter.h"
+#include "ui/ProfileDocument.h"
 #include "ui/ProfileFile.h"
 #include "ui/SystemClock.h"
 #include "ui/SystemInfo.h"
@@ -179,6 +181,16 @@ TEST_F(MapWindowTest, StoredPlacementIsBoundedByTheDesktopOfAllScreens)
         EXPECT_EQ(window_->Attr.H, c.expected.Height()) << c.what;
         window_.reset();
     }
+}
+
+TEST_F(MapWindowTest, StartUpParsesTheSettingsFileOnce)
+{
+    WriteSettings("[Status]\nMaximized=0\nWidth=300\n[TimeZone]\nTimeZone=19\n[Clocks]\nCity0=Rome, Italy\n");
+    const long before = ui::ProfileDocument::ParseCount();
+    app::ReadMaximized(app::SettingsFileName);
+    app::LoadComputerZone();
+    EXPECT_EQ(Make().PlacementRect.Width(), 300);
+    EXPECT_EQ(ui::ProfileDocument::ParseCount() - before, 1);
 }
 
 TEST_F(MapWindowTest, SettingsReadIntoTheWindow)
