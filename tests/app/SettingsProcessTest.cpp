@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 struct ProcessRun {
@@ -185,7 +187,7 @@ TEST_F(SettingsProcessTest, HostileSettingsFilesStartWithDefaultsExitCleanlyAndK
         {"binary garbage", binary, {}, {"Left=0", "Width=200"}},
         {"10 MB of lines", tenMegabytes, {"junk line 0 = not a key of ours"}, {"Left=0", "Width=200"}},
         {"NUL bytes and invalid UTF-8",
-         std::string("[Status]\nWidth=3\0 00\n\xC3\x28\xFF=\xFE\n[Clocks]\nCity0=\xFF\xFE Paris\n", 48),
+         "[Status]\nWidth=3\0 00\n\xC3\x28\xFF=\xFE\n[Clocks]\nCity0=\xFF\xFE Paris\n"s,
          {"\xC3\x28\xFF=\xFE"}, {"City0=None"}},
         {"duplicate sections: the first wins",
          "[Status]\nWidth=300\n[Display]\nLat=1\n[Status]\nWidth=500\nHeight=400\n[Display]\nLat=0\n",

@@ -13,6 +13,8 @@
 
 #include "ui/ProfileDocument.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 // Each test works on its own file in the test run's settings directory.
@@ -189,7 +191,7 @@ TEST_F(ProfileFileTest, BatchWriteEqualsKeyByKeyWrites)
         "; comment\n[Status]\nLeft=1\n\n[Display]\nLat=0\ngarbage line\n",
         "[Status]\nTop=1\n[Status]\nLeft=9\n[Clocks]\nCity0=None\nCity0=Rome, Italy", // duplicates, no last line end
         "\xEF\xBB\xBF[status]\r\nLEFT = 3\r\n\r\n",
-        std::string("[Status]\0\n\xff\xfe=\x80\nLeft=1\r", 24),
+        "[Status]\0\n\xff\xfe=\x80\nLeft=1\r"s,
     };
     for (const std::string& start : starts) {
         WriteRaw(start);
