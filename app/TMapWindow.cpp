@@ -3,6 +3,7 @@
 #include "app/DesktopPlacement.h"
 #include "app/ProgramGlobals.h"
 #include "app/TGrayWindow.h"
+#include "map/MapDescription.h"
 #include "resources/CommandIds.h"
 #include "time/CityTable.h"
 #include "time/ClockLayout.h"
@@ -40,7 +41,8 @@ constexpr std::uint32_t kTopicHelpMenu = 300;
 
 } // namespace
 
-TMapWindow::TMapWindow(const std::string& title) : ui::TWindow(nullptr, title)
+TMapWindow::TMapWindow(const std::string& title)
+    : ui::TWindow(nullptr, title), MapRegion(*this, ui::AccessibleRole::Graphic, map::kMapAccessibleName)
 {
     for (int i = 0; i < 5; ++i)
         choiceTexts_[i] = ui::LoadString(kFirstChoiceString + i, kTextBuffer);
@@ -258,6 +260,10 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     // The clocks follow every paint that did not fail, also one that had no
     // map area to draw (a client area no taller than the strip).
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
+    if (outcome.painted) {
+        MapRegion.SetRect(ui::Rect{0, 0, inputs.ClientSize.cx, inputs.ClientSize.cy - inputs.ClockStripHeight});
+        MapRegion.SetDescription(map::DescribeMap(inputs));
+    }
     if (!outcome.failed) {
         bool clocksTold = false;
         for (worldtime::TClockWindow* clock : Clocks) {

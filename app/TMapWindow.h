@@ -9,6 +9,7 @@
 #include "time/ClockSlot.h"
 #include "time/TClockWindow.h"
 #include "time/IntlSettings.h"
+#include "ui/AccessibleRegion.h"
 #include "ui/Menu.h"
 #include "ui/Resource.h"
 #include "ui/TransferData.h"
@@ -138,6 +139,10 @@ public:
 
     // The clock windows' view of this window's state, as it stands now.
     void RefreshClockView();
+
+    // The map area as assistive technology sees it: named "World map" and
+    // described, at every repaint, by what the frame shows.
+    ui::AccessibleRegion MapRegion;
 
 private:
     // Runs a step of the clock strip over this window's clocks, band, slots and switches.

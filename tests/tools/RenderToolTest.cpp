@@ -33,6 +33,7 @@ protected:
         environment.insert("XDG_CONFIG_HOME", config_.path());
         environment.insert("TZ", timeZone);
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(out_.path());
         process.start(ORLAVEX_RENDER, arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         return ToolRun{process.exitCode(), process.readAllStandardOutput().toStdString(),
@@ -63,6 +64,9 @@ TEST_F(RenderToolTest, BadArgumentsGiveOneLineNamingTheArgumentAndStatus2)
         {{"--at", "2026-03-21 24:00:00"}, "--at"},
         {{"--at"}, "--at"},
         {{"--bogus"}, "--bogus"},
+        {{"--size=16384x16384"}, "--size"}, // 17 s and 5 GB if it ran
+        {{"--scale", "9"}, "--scale"},
+        {{"--output", "map.tiff"}, "png"},  // names the formats it can write
     };
     for (const Case& c : cases) {
         const ToolRun run = Render(c.arguments);
@@ -70,6 +74,37 @@ TEST_F(RenderToolTest, BadArgumentsGiveOneLineNamingTheArgumentAndStatus2)
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err; // exactly one line
     }
+}
+
+TEST_F(RenderToolTest, HelpAndVersionGoToStandardOutput)
+{
+    const ToolRun help = Render({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: orlavex-render", 0), 0u) << help.out;
+    const ToolRun version = Render({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("orlavex-render ", 0), 0u) << version.out;
+    EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RenderToolTest, PrintingAloneLeavesNoPictureBehind)
+{
+    const ToolRun run = Render({"--at", "2026-03-21 12:00:00", "--print-sun"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("sun longitude=", 0), 0u) << run.out;
+    EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RenderToolTest, ScaleDrawsAtThatManyDevicePixelsPerPixel)
+{
+    const ToolRun run = Render({"--at=2026-03-21 12:00:00", "--size=320x200", "--scale=2", "--output=map.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage image(Output("map.png"));
+    ASSERT_EQ(image.size(), QSize(640, 400));
+    // The same picture as a 640x400 render at the positions that matter.
+    EXPECT_EQ(qBlue(image.pixel(320, 300)), 192);
+    EXPECT_EQ(qBlue(image.pixel(5, 300)), 64);
+    EXPECT_EQ(qBlue(image.pixel(634, 300)), 64);
 }
 
 TEST_F(RenderToolTest, UnwritableImageGivesStatus1AndSaysWhy)

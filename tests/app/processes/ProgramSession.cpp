@@ -7,13 +7,15 @@
 #include "resources/InstallResources.h"
 #include "ui/Messages.h"
 #include "ui/Platform.h"
+#include "ui/ProgramInfo.h"
 #include "ui/Window.h"
 
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
-    ui::Platform platform(argc, argv);
+    const ui::ProgramInfo program{"orlavex", "test", "org.orlavex.OrlaVex", "The program closed at once."};
+    ui::Platform platform(argc, argv, program);
     resources::InstallResources();
     QTimer::singleShot(0, [] {
         ui::PostMessage(app::MainWindowHandle, ui::WM_COMMAND, resources::CM_FILEEXIT, 0);
