@@ -2,7 +2,6 @@
 
 #include "app/DesktopPlacement.h"
 #include "app/ProgramGlobals.h"
-#include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
 #include "dialogs/TBaseDialog.h"
 #include "map/MapDescription.h"
@@ -165,7 +164,10 @@ void TMapWindow::GetWindowClass(ui::WindowClass& windowClass)
 
 void TMapWindow::ClampToDesktop()
 {
-    PlacementRect = app::ClampToDesktop(PlacementRect, ui::GetDesktopWindowRect());
+    // A stored size larger than the desktop would make a window that nobody
+    // can see whole, and costs its bitmaps' memory at every repaint.
+    const ui::Rect desktop = ui::GetDesktopWindowRect();
+    PlacementRect = app::ClampToDesktop(LimitToDesktopSize(PlacementRect, desktop), desktop);
     Attr.X = PlacementRect.left;
     Attr.Y = PlacementRect.top;
     Attr.W = PlacementRect.Width();
@@ -297,6 +299,7 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
 void TMapWindow::WMSize(ui::TMessage& msg)
 {
     const auto sizeType = static_cast<unsigned>(msg.WParam);
+    maximized_ = sizeType == ui::SIZE_MAXIMIZED;
     if (sizeType != ui::SIZE_MINIMIZED && sizeType != ui::SIZE_MAXIMIZED)
         PlacementRect = GetWindowRect();
     ui::TWindow::WMSize(msg);
@@ -440,15 +443,8 @@ void TMapWindow::AskToCheckDateAndTime()
 
 void TMapWindow::WriteExitSet()
 {
-    ExitSettings out;
-    out.placement = PlacementRect;
-    out.maximized = IsZoomed();
-    out.display = DisplayFlags{ShowGrid, ShowBorders, ShowDateline, NoFeatures, ShowClocks, DatelineDate, DatelineDay};
-    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        out.clocks.cities[i] = ClockSlots[i].City;
-        out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;
-    }
-    WriteExitSettings(SettingsFileName, out);
+    exitWritten_ = true;
+    WriteExitSettings(SettingsFileName, CurrentExitSettings(IsZoomed()));
 }
 
 bool TMapWindow::StartDateTimeTool()
@@ -458,6 +454,29 @@ bool TMapWindow::StartDateTimeTool()
         return true;
     ui::MessageBox(HWindow, ui::LoadString(kCannotRunToolString, kToolBuffer), AppName, ui::MB_ICONEXCLAMATION);
     return false;
+}
+
+ExitSettings TMapWindow::CurrentExitSettings(bool maximized) const
+{
+    ExitSettings out;
+    out.placement = PlacementRect;
+    out.maximized = maximized;
+    out.display = DisplayFlags{ShowGrid, ShowBorders, ShowDateline, NoFeatures, ShowClocks, DatelineDate, DatelineDay};
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        out.clocks.cities[i] = ClockSlots[i].City;
+        out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;
+    }
+    return out;
+}
+
+void TMapWindow::SaveExitSettingsWithoutDisplay()
+{
+    // The exit routine may be waiting in its prompt when the display goes:
+    // what counts is whether the settings were written, not whether it began.
+    if (exitWritten_)
+        return;
+    exitWritten_ = true;
+    WriteExitSettings(SettingsFileName, CurrentExitSettings(maximized_));
 }
 
 } // namespace app

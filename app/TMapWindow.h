@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SettingsFile.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
@@ -82,6 +83,11 @@ public:
     // Starts the date-and-time tool; false (after telling the user) when it
     // could not be started.
     bool StartDateTimeTool();
+    // The exit settings of PrepareExit, written from memory alone, for when
+    // the display has gone; does nothing once the exit set has been written.
+    void SaveExitSettingsWithoutDisplay();
+    // What the exit writes, as the window stands now.
+    ExitSettings CurrentExitSettings(bool maximized) const;
     // Halves the window (or restores it from maximised); true when it got smaller.
     bool ShrinkWindow();
 
@@ -162,6 +168,8 @@ private:
     std::array<std::string, 5> choiceTexts_; // "Default", "Yes", "No", "None", ","
     bool exitPrepared_ = false;
     bool exitRunning_ = false; // PrepareExit is under way (its prompt may be up)
+    bool maximized_ = false; // as the last WM_SIZE said, for an exit without the display
+    bool exitWritten_ = false; // the exit set has been written (or the display went and it was saved then)
 };
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace ui {
 
@@ -46,6 +47,27 @@ void OpeningMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     openingMessages->append(qFormatLogMessage(type, context, message));
 }
 
+// Both outlive every static destructor: the handler may run from exit().
+bool sessionRunning = false;
+std::function<void()>& LostHandler()
+{
+    static auto* handler = new std::function<void()>;
+    return *handler;
+}
+
+// Registered with atexit: the window system's session calls exit() when its
+// connection breaks, while the Platform still lives; a normal end destroys
+// the Platform first.
+void RunLostHandler()
+{
+    if (!sessionRunning)
+        return;
+    sessionRunning = false;
+    std::function<void()> handler = std::exchange(LostHandler(), nullptr);
+    if (handler)
+        handler();
+}
+
 } // namespace
 
 Platform::Platform(int& argc, char** argv, const ProgramInfo& program)
@@ -67,8 +89,14 @@ Platform::Platform(int& argc, char** argv, const ProgramInfo& program)
     openingProgram = nullptr;
     for (const QString& message : messages)
         std::fprintf(stderr, "%s\n", qPrintable(message));
+
+    static const bool registered = std::atexit(&RunLostHandler) == 0;
+    (void)registered;
+    sessionRunning = true;
 }
 
-Platform::~Platform() = default;
+Platform::~Platform() { sessionRunning = false; }
+
+void SetSessionLostHandler(std::function<void()> handler) { LostHandler() = std::move(handler); }
 
 } // namespace ui

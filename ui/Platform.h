@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -22,5 +23,13 @@ public:
 private:
     std::unique_ptr<QApplication> application_;
 };
+
+// What the program does when its connection to the window system breaks
+// (the X server ends at logout without a signal first). The window system's
+// session then ends the process at once with status 1; the handler still
+// runs, once, just before. It may save what is in memory to files, and must
+// touch no window, nor anything else that needs the display. A normal end
+// of the session (the Platform destroyed) never runs it. None clears it.
+void SetSessionLostHandler(std::function<void()> handler);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // The main window as the program builds it: settings read at construction,
 // what its creation sets up, and its answers to the window system.
 #include "app/ProgramGlobals.h"
+#include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
 #include "app/TMapApp.h"
 #include "app/TMapWindow.h"
@@ -10,6 +11,7 @@
 #include "ui/Menu.h"
 #include "ui/MessageBox.h"
 #include "ui/MessageFilter.h"
+#include "ui/ProfileDocument.h"
 #include "ui/ProfileFile.h"
 #include "ui/SystemClock.h"
 #include "ui/SystemInfo.h"
@@ -152,6 +154,43 @@ TEST_F(MapWindowTest, SavedWindowOffTheDesktopIsPulledBack)
     EXPECT_EQ(window.PlacementRect, (ui::Rect{964, 100, 1364, 400}));
     EXPECT_EQ(window.Attr.X, 964);
     EXPECT_EQ(window.Attr.W, 400);
+}
+
+TEST_F(MapWindowTest, StoredPlacementIsBoundedByTheDesktopOfAllScreens)
+{
+    struct Case {
+        const char* what;
+        std::vector<ui::Rect> screens;
+        const char* status;
+        ui::Rect expected;
+    };
+    const Case cases[] = {
+        {"huge size: no larger than the desktop", {{0, 0, 1024, 768}}, "Width=100000\nHeight=100000\n", {0, 0, 1024, 768}},
+        {"largest int with maximised: on the desktop, no wrap", {{0, 0, 1024, 768}},
+         "Maximized=1\nLeft=2147483647\nWidth=2147483647\n", {964, 30, 1988, 230}},
+        {"saved on the second monitor to the right stays there", {{0, 0, 1024, 768}, {1024, 0, 2944, 1080}},
+         "Left=1500\nTop=100\nWidth=400\nHeight=300\n", {1500, 100, 1900, 400}},
+        {"spanning both monitors, then one is gone", {{0, 0, 1024, 768}}, "Left=0\nTop=0\nWidth=2944\nHeight=1080\n",
+         {0, 0, 1024, 768}},
+    };
+    for (const Case& c : cases) {
+        ui::SetScreensForTesting(c.screens);
+        WriteSettings(std::string("[Status]\n") + c.status);
+        EXPECT_EQ(Make().PlacementRect, c.expected) << c.what;
+        EXPECT_EQ(window_->Attr.W, c.expected.Width()) << c.what;
+        EXPECT_EQ(window_->Attr.H, c.expected.Height()) << c.what;
+        window_.reset();
+    }
+}
+
+TEST_F(MapWindowTest, StartUpParsesTheSettingsFileOnce)
+{
+    WriteSettings("[Status]\nMaximized=0\nWidth=300\n[TimeZone]\nTimeZone=19\n[Clocks]\nCity0=Rome, Italy\n");
+    const long before = ui::ProfileDocument::ParseCount();
+    app::ReadMaximized(app::SettingsFileName);
+    app::LoadComputerZone();
+    EXPECT_EQ(Make().PlacementRect.Width(), 300);
+    EXPECT_EQ(ui::ProfileDocument::ParseCount() - before, 1);
 }
 
 TEST_F(MapWindowTest, SettingsReadIntoTheWindow)
