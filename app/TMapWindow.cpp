@@ -133,6 +133,8 @@ const ui::ResponseTable& TMapWindow::ClassResponses()
         {ui::Command(resources::CM_FILEEXIT), &TMapWindow::CMFileExit},
         {ui::Command(resources::CM_HELPCONTENTS), &TMapWindow::CMHelpContents},
         {ui::Command(resources::CM_HELPONHELP), &TMapWindow::CMHelpOnHelp},
+        {ui::Command(resources::CM_COLORS), &TMapWindow::CMColors},
+        {ui::Command(resources::CM_MAPFEATURES), &TMapWindow::CMMapFeatures},
     });
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/ColorTransfer.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
@@ -58,6 +59,8 @@ public:
     void CMFileExit(ui::TMessage& msg);
     void CMHelpContents(ui::TMessage& msg);
     void CMHelpOnHelp(ui::TMessage& msg);
+    void CMColors(ui::TMessage& msg);      // app/ColorsCommand.cpp
+    void CMMapFeatures(ui::TMessage& msg); // app/MapFeaturesCommand.cpp
 
     void ApplyFrameAndMenu();
     void ClampToDesktop();
@@ -82,11 +85,8 @@ public:
         std::unique_ptr<ui::ListData> ZoneList;
         std::uint16_t DaylightCheck = 0;
     } ZoneTransfer;
-    struct ColorTransferRecord {
-        ui::ScrollData Day;
-        ui::ScrollData Night;
-        std::uint16_t TextBackground = 0;
-    } ColorTransfer;
+    using ColorTransferRecord = dialogs::ColorTransferRecord;
+    ColorTransferRecord ColorTransfer;
     struct ClockTransferRecord {
         std::array<std::string, worldtime::kClockSlotCount> City;
         std::array<std::unique_ptr<ui::ComboData>, worldtime::kClockSlotCount> DstChoice;

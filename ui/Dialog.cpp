@@ -273,6 +273,15 @@ Rect TDialog::GetControlClientRect(int id) const
     return widget ? Rect{0, 0, widget->width(), widget->height()} : Rect{};
 }
 
+void TDialog::SetControlDescription(int id, const std::string& description)
+{
+    QWidget* widget = window_ ? window_->WidgetOf(id) : nullptr;
+    const QString text = QString::fromStdString(description);
+    // Only a change is published, so that listeners hear of it once.
+    if (widget && widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
 Rect TDialog::GetControlRect(int id) const
 {
     const QWidget* widget = window_ ? window_->WidgetOf(id) : nullptr;

@@ -136,6 +136,10 @@ public:
     // starts at 0, 0); null for other controls or before the window exists.
     std::unique_ptr<DrawingSurface> GetControlDC(int id);
     Rect GetControlClientRect(int id) const;
+    // What assistive technology reads out for a control besides its name (a
+    // control's name is its text); for controls whose look says what a text
+    // cannot, such as a drawn preview.
+    void SetControlDescription(int id, const std::string& description);
     // The control's place in the dialog's client area, in pixels.
     Rect GetControlRect(int id) const;
     int GetDefaultId() const; // the template's default push button, or IDOK
