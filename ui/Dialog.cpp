@@ -104,6 +104,9 @@ bool TDialog::CreateWindow()
         return false;
     if (!window_->Frame()->focusWidget() || window_->Frame()->focusWidget() == native)
         window_->FocusFirstTabStop();
+    // A dialog paints itself when it first shows, as every window does, so
+    // that what it draws (a preview) is there from the start.
+    InvalidateRect(true);
     return true;
 }
 

@@ -112,9 +112,10 @@ public:
     void TransferData(TransferDirection direction);
 
     // The modal run: makes the window from the template, sends WM_INITDIALOG,
-    // shows the dialog and returns the result given to EndDialog. The owner
-    // keeps its timers and paints meanwhile. -1 when the template is missing
-    // or the window cannot be made. ExecDialog is the usual way in.
+    // schedules the first WM_PAINT, shows the dialog and returns the result
+    // given to EndDialog. The owner keeps its timers and paints meanwhile.
+    // -1 when the template is missing or the window cannot be made.
+    // ExecDialog is the usual way in.
     int Execute();
     void EndDialog(int result);
     bool IsRunning() const { return running_; }
