@@ -524,6 +524,22 @@ TEST_F(DialogTest, ScrollBarsReportEveryCodeWithTheirPosition)
     delete dialog;
 }
 
+TEST_F(DialogTest, AScrollBarShowsWhenItHasTheKeyboardFocus)
+{
+    auto* dialog = new LogDialog(owner_.get(), "AllDlg");
+    Run(dialog, [](ui::TDialog& d) {
+        QWidget* bar = d.ControlWidget(111);
+        bar->setFocus(Qt::OtherFocusReason); // not from the keyboard
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(bar->hasFocus());
+        const QImage focused = bar->grab().toImage();
+        Key(Qt::Key_Tab);
+        ASSERT_FALSE(bar->hasFocus());
+        EXPECT_NE(bar->grab().toImage(), focused);
+    });
+    delete dialog;
+}
+
 TEST_F(DialogTest, BlackFrameKeepsWhatIsDrawnIntoIt)
 {
     auto* dialog = new LogDialog(owner_.get(), "AllDlg");
