@@ -312,7 +312,8 @@ TEST_F(DialogCommandsTest, MapFeaturesHidesAndShowsTheClocksAndWritesOnlyAtExit)
     }
     window.PrepareExit();
     const std::string saved = ReadSettings();
-    for (const char* key : {"Lat=0", "Borders=1", "Dateline=1", "None=1", "Clocks=1", "DatelineDate=1", "DatelineDay=0"})
+    for (const char* key :
+         {"Lat=0", "Borders=1", "Dateline=1", "None=1", "Clocks=1", "DatelineDate=1", "DatelineDay=0"})
         EXPECT_NE(saved.find(std::string(key) + "\n"), std::string::npos) << key << " in " << saved;
 }
 

@@ -150,7 +150,8 @@ TEST_F(ColorDlgTest, DraggingAThumbRedrawsThePreviewBeforeTheButtonIsReleased)
         option.singleStep = bar->singleStep();
         option.pageStep = bar->pageStep();
         option.subControls = QStyle::SC_All;
-        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QRect thumb =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
         ASSERT_FALSE(thumb.isEmpty());
 
         QPoint at = thumb.center();
