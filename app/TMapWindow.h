@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsFile.h"
+#include "dialogs/ColorTransfer.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
@@ -101,11 +102,8 @@ public:
         std::unique_ptr<ui::ListData> ZoneList;
         std::uint16_t DaylightCheck = 0;
     } ZoneTransfer;
-    struct ColorTransferRecord {
-        ui::ScrollData Day;
-        ui::ScrollData Night;
-        std::uint16_t TextBackground = 0;
-    } ColorTransfer;
+    using ColorTransferRecord = dialogs::ColorTransferRecord;
+    ColorTransferRecord ColorTransfer;
     struct ClockTransferRecord {
         std::array<std::string, worldtime::kClockSlotCount> City;
         std::array<std::unique_ptr<ui::ComboData>, worldtime::kClockSlotCount> DstChoice;
