@@ -14,6 +14,16 @@ namespace fuzz {
 
 namespace {
 
+ui::Platform* g_platform = nullptr;
+
+// Ends the window system's session at exit, as a program's main would, so
+// that what it holds (the font database among it) is given back.
+void EndPlatform()
+{
+    delete g_platform;
+    g_platform = nullptr;
+}
+
 std::string& SettingsHome()
 {
     static std::string home;
@@ -54,13 +64,13 @@ void StartFuzzSession()
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     std::filesystem::create_directory(FuzzSettingsDirectory());
 
-    // The session lives for the whole process and is never torn down: the
-    // fuzzer ends the process from within a run.
+    // The session lives for the whole process: the fuzzer ends the process
+    // with exit() from within a run, so it ends at exit.
     static int argc = 1;
     static char name[] = "orlavex-fuzz";
     static char* argv[] = {name, nullptr};
-    static ui::Platform* platform = new ui::Platform(argc, argv);
-    (void)platform;
+    g_platform = new ui::Platform(argc, argv);
+    std::atexit(EndPlatform);
     resources::InstallResources();
 }
 

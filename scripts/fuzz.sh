@@ -22,9 +22,8 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen
-# Every sanitizer report is a finding; leaks of Qt's own start-up are not ours.
+# Every sanitizer report, leaks included, is a finding.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
