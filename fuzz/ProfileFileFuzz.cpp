@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -116,6 +117,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(ui::WritePrivateProfileString(section, key, value, kFile), "the write failed");
     fuzz::Check(ui::GetPrivateProfileString(section, key, "\x01missing", kBigBuffer, kFile) == value,
                 "the written value does not read back");
+    // A number reads back as that number, held to the range of an int.
+    if (!value.empty() && value.size() < 18 && value.find_first_not_of("0123456789", value[0] == '-' ? 1 : 0) ==
+                                                   std::string::npos && value != "-") {
+        const long long number = std::stoll(value);
+        const int expected = static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+        fuzz::Check(ui::GetPrivateProfileInt(section, key, -7, kFile) == expected, "a number does not read back");
+    }
 
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const auto& [s, k] = keys[i];

@@ -22,22 +22,26 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen
-# Every sanitizer report, leaks included, is a finding.
+# Every sanitizer report, leaks included, is a finding (see the suppressions
+# file for the one third-party exception).
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
 run_one() {
   local target=$1
   mkdir -p "$build/corpus/$target" "$build/findings/$target"
+  local dict=()
+  [ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
   # Fork mode keeps going after a finding, so one run reports all it finds.
-  "$build/fuzz/${target}_fuzz" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  "$build/fuzz/${target}_fuzz" "${dict[@]}" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$build/findings/$target/" \
     "$build/corpus/$target" "$root/fuzz/corpus/$target" >"$build/findings/$target.log" 2>&1 || true
   local found execs
   found=$(find "$build/findings/$target" -type f | wc -l)
-  execs=$(grep -o 'exec/s: [0-9]*' "$build/findings/$target.log" | tail -1 || true)
+  execs=$(grep -oE 'exec/s:? [0-9]+' "$build/findings/$target.log" | tail -1 || true)
   local total
   total=$(grep -oE '^#[0-9]+' "$build/findings/$target.log" | tail -1 | tr -d '#' || true)
   echo "$target: ${total:-0} executions (${execs:-exec/s: ?}), $found findings"
