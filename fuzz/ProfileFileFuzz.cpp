@@ -32,16 +32,17 @@ std::string Lower(std::string text)
     return text;
 }
 
+// The file's lines without their ends; CR, LF and CR LF each end a line.
 std::vector<std::string> Lines(const std::string& bytes)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
+        std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = bytes.size();
         lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
+        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
 }
@@ -134,18 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Every old line comes back in order, except the written key's own line.
-    // A last line without a line end gets one in the file's own style.
     const std::vector<std::string> newLines = Lines(fuzz::ReadSettingsFile(kFile));
-    const bool endedOpen = !before.empty() && before.back() != '\n';
     std::size_t at = 0;
-    for (std::size_t i = 0; i < oldLines.size(); ++i) {
-        const std::string& line = oldLines[i];
+    for (const std::string& line : oldLines) {
         const std::string text = Trimmed(line);
         const auto equals = text.find('=');
         if (equals != std::string::npos && Lower(Trimmed(text.substr(0, equals))) == Lower(key))
             continue;
-        const bool last = endedOpen && i + 1 == oldLines.size();
-        while (at < newLines.size() && newLines[at] != line && !(last && newLines[at] == line + "\r"))
+        while (at < newLines.size() && newLines[at] != line)
             ++at;
         fuzz::Check(at < newLines.size(), "a line the write does not own was lost or changed");
         ++at;
