@@ -23,17 +23,21 @@ const std::string kSettingsFile = "OVEX.INI";
 const std::string kRegionalFile = "WIN.INI";
 const std::string kMarker = "\n--WIN.INI--\n";
 
-bool SameStored(const app::StoredSettings& a, const app::StoredSettings& b)
+bool SameDisplay(const app::DisplayFlags& x, const app::DisplayFlags& y)
 {
-    bool same = a.placement == b.placement && a.cityBackground == b.cityBackground && a.dayColor == b.dayColor &&
-                a.nightMask == b.nightMask && a.clocks.cities == b.clocks.cities &&
-                a.clocks.dstChoices == b.clocks.dstChoices;
-    const app::DisplayFlags& x = a.display;
-    const app::DisplayFlags& y = b.display;
-    same = same && x.showGrid == y.showGrid && x.showBorders == y.showBorders && x.showDateline == y.showDateline &&
+    return x.showGrid == y.showGrid && x.showBorders == y.showBorders && x.showDateline == y.showDateline &&
            x.noFeatures == y.noFeatures && x.showClocks == y.showClocks && x.datelineDate == y.datelineDate &&
            x.datelineDay == y.datelineDay;
-    return same;
+}
+
+void CheckSameStored(const app::StoredSettings& a, const app::StoredSettings& b)
+{
+    fuzz::Check(a.placement == b.placement, "the placement does not read back");
+    fuzz::Check(a.cityBackground == b.cityBackground && a.dayColor == b.dayColor && a.nightMask == b.nightMask,
+                "the colours do not read back");
+    fuzz::Check(SameDisplay(a.display, b.display), "the display switches do not read back");
+    fuzz::Check(a.clocks.cities == b.clocks.cities, "the clocks' cities do not read back");
+    fuzz::Check(a.clocks.dstChoices == b.clocks.dstChoices, "the daylight-saving choices do not read back");
 }
 
 } // namespace
@@ -90,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exit.clocks = stored.clocks;
     app::WriteExitSettings(kSettingsFile, exit);
     app::WriteColourSettings(kSettingsFile, stored.dayColor, stored.nightMask, stored.cityBackground);
-    fuzz::Check(SameStored(app::ReadStoredSettings(kSettingsFile), stored), "the settings do not read back");
+    CheckSameStored(app::ReadStoredSettings(kSettingsFile), stored);
     fuzz::Check(app::ReadMaximized(kSettingsFile) == maximized, "the maximised state does not read back");
     fuzz::Check(worldtime::ReadComputerZone(clock) == zone, "the computer's zone changed");
     return 0;
