@@ -25,7 +25,7 @@ export XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen
 # Every sanitizer report, leaks included, is a finding (see the suppressions
 # file for the one third-party exception).
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$root/fuzz/lsan-suppressions.txt:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
