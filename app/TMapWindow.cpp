@@ -253,8 +253,10 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     inputs.Intl = &Intl;
     inputs.LowMemoryKB = LowMemoryKB;
 
+    // The clocks follow every paint that did not fail, also one that had no
+    // map area to draw (a client area no taller than the strip).
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
-    if (outcome.painted) {
+    if (!outcome.failed) {
         bool clocksTold = false;
         for (worldtime::TClockWindow* clock : Clocks) {
             if (clock) {
@@ -305,9 +307,19 @@ void TMapWindow::WMMenuSelect(ui::TMessage& msg)
     }
 }
 
-void TMapWindow::WMTimer(ui::TMessage&) { InvalidateRect(false); }
+// Both take the computer's zone from the system again first (while none is
+// stored), so that the frame shows the time as the system now keeps it.
+void TMapWindow::WMTimer(ui::TMessage&)
+{
+    FollowSystemZone();
+    InvalidateRect(false);
+}
 
-void TMapWindow::WMTimeChange(ui::TMessage&) { InvalidateRect(false); }
+void TMapWindow::WMTimeChange(ui::TMessage&)
+{
+    FollowSystemZone();
+    InvalidateRect(false);
+}
 
 void TMapWindow::WMWinIniChange(ui::TMessage&)
 {
