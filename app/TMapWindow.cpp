@@ -95,13 +95,7 @@ TMapWindow::TMapWindow(const std::string& title) : ui::TWindow(nullptr, title)
     MapView = map::MapView{};
     Intl = worldtime::ReadIntlSettings();
 
-    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        ClockTransfer.City[i] = choiceTexts_[3];
-        ClockTransfer.DstChoice[i] = std::make_unique<ui::ComboData>();
-        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[0], true);
-        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[1]);
-        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[2]);
-    }
+    dialogs::InitClockTransfer(ClockTransfer, dialogs::LoadClockChoiceTexts());
     MapOptTransfer.fill(0);
     ZoneTransfer.DaylightCheck = 0;
     ZoneTransfer.ZoneList = std::make_unique<ui::ListData>();
@@ -133,6 +127,7 @@ const ui::ResponseTable& TMapWindow::ClassResponses()
         {ui::Command(resources::CM_FILEEXIT), &TMapWindow::CMFileExit},
         {ui::Command(resources::CM_HELPCONTENTS), &TMapWindow::CMHelpContents},
         {ui::Command(resources::CM_HELPONHELP), &TMapWindow::CMHelpOnHelp},
+        {ui::Command(resources::CM_CLOCKS), &TMapWindow::CMClocks},
     });
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/ClockTransfer.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
@@ -58,6 +59,8 @@ public:
     void CMFileExit(ui::TMessage& msg);
     void CMHelpContents(ui::TMessage& msg);
     void CMHelpOnHelp(ui::TMessage& msg);
+    // Runs "Specify Clocks" over the slots, then brings the clock windows in line.
+    void CMClocks(ui::TMessage& msg);
 
     void ApplyFrameAndMenu();
     void ClampToDesktop();
@@ -87,10 +90,7 @@ public:
         ui::ScrollData Night;
         std::uint16_t TextBackground = 0;
     } ColorTransfer;
-    struct ClockTransferRecord {
-        std::array<std::string, worldtime::kClockSlotCount> City;
-        std::array<std::unique_ptr<ui::ComboData>, worldtime::kClockSlotCount> DstChoice;
-    } ClockTransfer;
+    dialogs::ClockTransferRecord ClockTransfer;
     std::array<std::uint16_t, 8> MapOptTransfer{};
 
     std::uint8_t DayColor = 192;

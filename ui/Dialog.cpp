@@ -258,6 +258,12 @@ std::string TDialog::GetControlText(int id) const
     return {};
 }
 
+void TDialog::SetControlDescription(int id, const std::string& description)
+{
+    if (QWidget* widget = window_ ? window_->WidgetOf(id) : nullptr)
+        widget->setAccessibleDescription(QString::fromStdString(description));
+}
+
 std::unique_ptr<DrawingSurface> TDialog::GetControlDC(int id)
 {
     auto* frame = qobject_cast<StaticFrame*>(window_ ? window_->WidgetOf(id) : nullptr);

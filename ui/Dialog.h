@@ -132,6 +132,10 @@ public:
     bool IsControlEnabled(int id) const;
     bool IsControlVisible(int id) const;
     std::string GetControlText(int id) const;
+    // What assistive technology reads about the control beyond its name
+    // (which is its text); for controls whose text alone says too little.
+    // Nothing before the window exists.
+    void SetControlDescription(int id, const std::string& description);
     // A surface over a black-frame control's inside (its client rectangle
     // starts at 0, 0); null for other controls or before the window exists.
     std::unique_ptr<DrawingSurface> GetControlDC(int id);
