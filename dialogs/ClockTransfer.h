@@ -32,7 +32,8 @@ ClockChoiceTexts LoadClockChoiceTexts();
 void InitClockTransfer(ClockTransferRecord& record, const ClockChoiceTexts& texts);
 
 // Before each opening: every slot's city, and the name of its choice as the
-// list's selection. A choice outside 0 to 2 has no name and selects nothing.
+// list's selection. A choice outside 0 to 2 (the settings file's reader
+// never gives one) has no name and selects nothing.
 void FillClockTransfer(ClockTransferRecord& record, const worldtime::ClockSlotArray& slots,
                        const ClockChoiceTexts& texts);
 
