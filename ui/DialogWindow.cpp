@@ -457,8 +457,17 @@ int DialogWindow::Run()
     }
     const int result = loop.exec(QEventLoop::DialogExec);
     loop_ = nullptr;
-    if (frame)
+    if (frame) {
+        // The keyboard goes back to the owner (the dialog this one was
+        // opened from, or the main window): a desktop without a window
+        // manager, or one that does not follow transients, would leave it
+        // nowhere.
+        QWidget* owner = frame->parentWidget();
+        const bool wasActive = frame->isActiveWindow();
         frame->hide();
+        if (owner && wasActive && owner->isVisible())
+            owner->window()->activateWindow();
+    }
     return result;
 }
 
