@@ -42,8 +42,6 @@ TClockDlg::TClockDlg(ui::TWindow* parent, const std::string& templateName, const
     SetTransferBuffer(transfer, &ClockTransferRecord::City, &ClockTransferRecord::DstChoice);
 }
 
-TClockDlg::~TClockDlg() { CityList.reset(); }
-
 // One response per city button; button 400 + k chooses the city of clock k - 1.
 const ui::ResponseTable& TClockDlg::ClassResponses()
 {

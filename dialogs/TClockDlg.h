@@ -37,7 +37,7 @@ public:
     TClockDlg(ui::TWindow* parent, const std::string& templateName, const std::string* helpFile,
               std::uint32_t helpContext, ClockTransferRecord& transfer, const ui::ResourceHandle& cityRes,
               std::uint32_t& currentHelpContext);
-    ~TClockDlg() override;
+    ~TClockDlg() override = default;
     DECLARE_RESPONSE_TABLE()
 
     std::array<ui::TStatic*, worldtime::kClockSlotCount> CityText{};

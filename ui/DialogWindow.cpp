@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -459,14 +460,17 @@ int DialogWindow::Run()
     loop_ = nullptr;
     if (frame) {
         // The keyboard goes back to the owner (the dialog this one was
-        // opened from, or the main window): a desktop without a window
-        // manager, or one that does not follow transients, would leave it
-        // nowhere.
-        QWidget* owner = frame->parentWidget();
+        // opened from, or the main window) when nothing else has it once the
+        // window system has settled: a desktop without a window manager, or
+        // one that does not follow transients, would leave it nowhere.
+        QWidget* owner = frame->parentWidget() ? frame->parentWidget()->window() : nullptr;
         const bool wasActive = frame->isActiveWindow();
         frame->hide();
-        if (owner && wasActive && owner->isVisible())
-            owner->window()->activateWindow();
+        if (owner && wasActive)
+            QTimer::singleShot(0, owner, [owner] {
+                if (owner->isVisible() && !QApplication::activeWindow())
+                    owner->activateWindow();
+            });
     }
     return result;
 }

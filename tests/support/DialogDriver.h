@@ -32,6 +32,22 @@ inline void CloseLeftOpen(QPointer<QWidget> frame)
     QTimer::singleShot(50, qApp, [frame] { CloseLeftOpen(frame); });
 }
 
+// A desktop makes a new dialog the active window, which its mnemonics need;
+// the offscreen platform leaves that to us, and may still hand activation
+// to a window it was asked to activate earlier: so until it holds.
+inline bool MakeActive(QWidget* window)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 200)) {
+            QTest::qWait(20);
+            if (QApplication::activeWindow() == window)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Runs the steps once a modal dialog with this caption is up, also when it
 // comes up inside another dialog's modal run. Whatever the steps leave open
 // is closed a little later (as the window's close button does), so that a
@@ -53,6 +69,7 @@ inline void WhenDialogUp(const QString& caption, std::function<void(QWidget& fra
         }
         poll->stop();
         poll->deleteLater();
+        EXPECT_TRUE(MakeActive(modal)) << caption.toStdString();
         QPointer<QWidget> frame(modal);
         steps(*modal);
         QTimer::singleShot(500, qApp, [frame] { CloseLeftOpen(frame); });
