@@ -7,7 +7,6 @@
 #include "ui/StringTable.h"
 #include "ui/Text.h"
 
-
 namespace dialogs {
 
 namespace {

@@ -83,7 +83,8 @@ void ChoiceDown(QWidget& clocks, int k, int steps)
 
 std::string ChoiceShown(QWidget& clocks, int k)
 {
-    return qobject_cast<QComboBox*>(Described(clocks, Clock("Daylight saving time of", k)))->currentText().toStdString();
+    const auto* combo = qobject_cast<QComboBox*>(Described(clocks, Clock("Daylight saving time of", k)));
+    return combo->currentText().toStdString();
 }
 
 class ClocksCommandTest : public ::testing::Test {
