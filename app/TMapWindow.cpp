@@ -105,13 +105,7 @@ TMapWindow::TMapWindow(const std::string& title)
     MapView = map::MapView{};
     Intl = worldtime::ReadIntlSettings();
 
-    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        ClockTransfer.City[i] = choiceTexts_[3];
-        ClockTransfer.DstChoice[i] = std::make_unique<ui::ComboData>();
-        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[0], true);
-        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[1]);
-        ClockTransfer.DstChoice[i]->AddString(choiceTexts_[2]);
-    }
+    dialogs::InitClockTransfer(ClockTransfer, dialogs::LoadClockChoiceTexts());
     MapOptTransfer.fill(0);
     ZoneTransfer.DaylightCheck = 0;
     ZoneTransfer.ZoneList = std::make_unique<ui::ListData>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsFile.h"
+#include "dialogs/ClockTransfer.h"
 #include "dialogs/ColorTransfer.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
@@ -104,10 +105,7 @@ public:
     } ZoneTransfer;
     using ColorTransferRecord = dialogs::ColorTransferRecord;
     ColorTransferRecord ColorTransfer;
-    struct ClockTransferRecord {
-        std::array<std::string, worldtime::kClockSlotCount> City;
-        std::array<std::unique_ptr<ui::ComboData>, worldtime::kClockSlotCount> DstChoice;
-    } ClockTransfer;
+    dialogs::ClockTransferRecord ClockTransfer;
     std::array<std::uint16_t, 8> MapOptTransfer{};
 
     std::uint8_t DayColor = 192;

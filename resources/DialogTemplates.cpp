@@ -6,7 +6,7 @@ namespace resources {
 
 void InstallDialogTemplates()
 {
-    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg, kColorDlg, kMapOptDlg};
+    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg, kColorDlg, kMapOptDlg, kClockDlg, kOneCityDlg};
     ui::InstallDialogTemplates(kTemplates);
 }
 

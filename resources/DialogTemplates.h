@@ -19,6 +19,8 @@ extern const ui::DialogTemplate kAboutDlg;
 extern const ui::DialogTemplate kCheckTimeDlg;
 extern const ui::DialogTemplate kColorDlg;
 extern const ui::DialogTemplate kMapOptDlg;
+extern const ui::DialogTemplate kClockDlg;
+extern const ui::DialogTemplate kOneCityDlg;
 
 void InstallDialogTemplates();
 

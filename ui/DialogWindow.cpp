@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -458,8 +459,20 @@ int DialogWindow::Run()
     }
     const int result = loop.exec(QEventLoop::DialogExec);
     loop_ = nullptr;
-    if (frame)
+    if (frame) {
+        // The keyboard goes back to the owner (the dialog this one was
+        // opened from, or the main window) when nothing else has it once the
+        // window system has settled: a desktop without a window manager, or
+        // one that does not follow transients, would leave it nowhere.
+        QWidget* owner = frame->parentWidget() ? frame->parentWidget()->window() : nullptr;
+        const bool wasActive = frame->isActiveWindow();
         frame->hide();
+        if (owner && wasActive)
+            QTimer::singleShot(0, owner, [owner] {
+                if (owner->isVisible() && !QApplication::activeWindow())
+                    owner->activateWindow();
+            });
+    }
     return result;
 }
 

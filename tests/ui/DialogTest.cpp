@@ -7,6 +7,7 @@
 #include "ui/DrawingSurface.h"
 #include "ui/ListBox.h"
 #include "ui/Messages.h"
+#include "ui/NativeWindow.h"
 #include "ui/RadioButton.h"
 #include "ui/ScrollBar.h"
 #include "ui/Static.h"
@@ -601,6 +602,26 @@ TEST_F(DialogTest, OwnerKeepsItsTimerWhileTheDialogIsUp)
     delete dialog;
     EXPECT_GT(ticksWhileUp, 2);
     delete owner;
+}
+
+TEST_F(DialogTest, TheOwnerIsActiveAgainWhenADialogOverItCloses)
+{
+    QWidget* activeAfterInner = nullptr;
+    QWidget* outerFrame = nullptr;
+    auto* outer = new LogDialog(owner_.get(), "PlainDlg");
+    Run(outer, [&](ui::TDialog& first) {
+        outerFrame = first.FrameWidget();
+        auto* inner = new LogDialog(&first, "PlainDlg");
+        Run(inner, [](ui::TDialog&) { Key(Qt::Key_Escape); });
+        delete inner;
+        QTest::qWait(20);
+        activeAfterInner = QApplication::activeWindow();
+        Key(Qt::Key_Escape);
+    });
+    delete outer;
+    QTest::qWait(20);
+    EXPECT_EQ(activeAfterInner, outerFrame);
+    EXPECT_EQ(QApplication::activeWindow(), owner_->HWindow->Frame());
 }
 
 using DialogDeathTest = DialogTest;

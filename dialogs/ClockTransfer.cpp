@@ -1,0 +1,65 @@
+#include "dialogs/ClockTransfer.h"
+
+#include "ui/StringTable.h"
+
+namespace dialogs {
+
+namespace {
+
+constexpr int kFirstChoiceString = 160; // "Default", "Yes", "No", "None", "," follow in order
+constexpr int kTextBuffer = 40;
+
+} // namespace
+
+ClockChoiceTexts LoadClockChoiceTexts()
+{
+    ClockChoiceTexts texts;
+    for (int i = 0; i < 3; ++i)
+        texts.Choices[i] = ui::LoadString(kFirstChoiceString + i, kTextBuffer);
+    texts.None = ui::LoadString(kFirstChoiceString + 3, kTextBuffer);
+    texts.Comma = ui::LoadString(kFirstChoiceString + 4, kTextBuffer);
+    return texts;
+}
+
+void InitClockTransfer(ClockTransferRecord& record, const ClockChoiceTexts& texts)
+{
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        record.City[i] = texts.None;
+        record.DstChoice[i] = std::make_unique<ui::ComboData>();
+        for (int choice = 0; choice < 3; ++choice)
+            record.DstChoice[i]->AddString(texts.Choices[choice], choice == worldtime::kDstChoiceDefault);
+    }
+}
+
+void FillClockTransfer(ClockTransferRecord& record, const worldtime::ClockSlotArray& slots,
+                       const ClockChoiceTexts& texts)
+{
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        record.City[i] = slots[i].City;
+        const int choice = slots[i].DSTChoice;
+        record.DstChoice[i]->Selection = choice >= 0 && choice < 3 ? texts.Choices[choice] : std::string();
+    }
+}
+
+int ApplyClockTransfer(const ClockTransferRecord& record, worldtime::ClockSlotArray& slots,
+                       const ClockChoiceTexts& texts)
+{
+    int inUse = 0;
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        worldtime::ClockSlot& slot = slots[i];
+        slot.City = record.City[i].empty() ? texts.None : record.City[i];
+        if (slot.City != texts.None)
+            ++inUse;
+        const auto comma = texts.Comma.empty() ? std::string::npos : slot.City.find(texts.Comma);
+        slot.Label = slot.City.substr(0, comma);
+        for (int choice = 0; choice < 3; ++choice) {
+            if (record.DstChoice[i]->Selection == texts.Choices[choice]) {
+                slot.DSTChoice = choice;
+                break;
+            }
+        }
+    }
+    return inUse;
+}
+
+} // namespace dialogs

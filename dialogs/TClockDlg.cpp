@@ -1,0 +1,97 @@
+#include "dialogs/TClockDlg.h"
+
+#include "dialogs/TOneCityDlg.h"
+#include "time/CityTable.h"
+#include "ui/ComboBox.h"
+#include "ui/Static.h"
+#include "ui/StringTable.h"
+#include "ui/Text.h"
+
+namespace dialogs {
+
+namespace {
+
+constexpr int kCityTextLength = 40;
+constexpr int kChoiceTextLength = 14;
+constexpr int kDefaultString = 160;
+constexpr int kNoneString = 163;
+constexpr int kTextBuffer = 40;
+// The row's city is read into a buffer of 39 and the chosen name taken back
+// into one of 40.
+constexpr int kCurrentCityBuffer = 39;
+constexpr int kChosenCityBuffer = 40;
+
+} // namespace
+
+TClockDlg::TClockDlg(ui::TWindow* parent, const std::string& templateName, const std::string* helpFile,
+                     std::uint32_t helpContext, ClockTransferRecord& transfer, const ui::ResourceHandle& cityRes,
+                     std::uint32_t& currentHelpContext)
+    : TBaseDialog(parent, templateName, helpFile, helpContext), currentHelpContext_(currentHelpContext)
+{
+    const worldtime::CityTable cities(cityRes ? cityRes->Lock() : std::span<const std::uint8_t>{});
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        CityText[i] = new ui::TStatic(this, kClockCityTextBase + 1 + i, kCityTextLength);
+        CityText[i]->EnableTransfer();
+    }
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i)
+        DstCombo[i] = new ui::TComboBox(this, kClockDstComboBase + 1 + i, kChoiceTextLength);
+    CityList = std::make_unique<ui::ListData>();
+    for (const std::string& name : cities.Names())
+        CityList->AddString(name);
+    SetTransferBuffer(transfer, &ClockTransferRecord::City, &ClockTransferRecord::DstChoice);
+}
+
+// One response per city button; button 400 + k chooses the city of clock k - 1.
+const ui::ResponseTable& TClockDlg::ClassResponses()
+{
+    static const ui::ResponseTable table = ui::MakeResponseTable<TClockDlg, TBaseDialog>({
+        {ui::Message(ui::WM_INITDIALOG), &TClockDlg::WMInitDialog},
+        {ui::Child(kClockCityButtonBase + 1), &TClockDlg::CityButton<0>},
+        {ui::Child(kClockCityButtonBase + 2), &TClockDlg::CityButton<1>},
+        {ui::Child(kClockCityButtonBase + 3), &TClockDlg::CityButton<2>},
+        {ui::Child(kClockCityButtonBase + 4), &TClockDlg::CityButton<3>},
+        {ui::Child(kClockCityButtonBase + 5), &TClockDlg::CityButton<4>},
+        {ui::Child(kClockCityButtonBase + 6), &TClockDlg::CityButton<5>},
+        {ui::Child(kClockCityButtonBase + 7), &TClockDlg::CityButton<6>},
+        {ui::Child(kClockCityButtonBase + 8), &TClockDlg::CityButton<7>},
+        {ui::Child(kClockCityButtonBase + 9), &TClockDlg::CityButton<8>},
+        {ui::Child(kClockCityButtonBase + 10), &TClockDlg::CityButton<9>},
+        {ui::Child(kClockCityButtonBase + 11), &TClockDlg::CityButton<10>},
+        {ui::Child(kClockCityButtonBase + 12), &TClockDlg::CityButton<11>},
+    });
+    return table;
+}
+
+void TClockDlg::WMInitDialog(ui::TMessage& msg)
+{
+    TBaseDialog::WMInitDialog(msg);
+    // The row's button reads "1..." and its list "Default": what they are
+    // for is said here, for those who hear the dialog rather than see it.
+    for (int k = 1; k <= worldtime::kClockSlotCount; ++k) {
+        const std::string clock = "clock " + std::to_string(k);
+        SetControlDescription(kClockCityButtonBase + k, "Choose the city of " + clock);
+        SetControlDescription(kClockCityTextBase + k, "City of " + clock);
+        SetControlDescription(kClockDstComboBase + k, "Daylight saving time of " + clock);
+    }
+}
+
+void TClockDlg::ChooseCity(int k)
+{
+    if (k < 0 || k >= worldtime::kClockSlotCount)
+        return;
+    const std::string none = ui::LoadString(kNoneString, kTextBuffer);
+    const std::string defaultChoice = ui::LoadString(kDefaultString, kTextBuffer);
+    const std::string current = ui::FitToBuffer(CityText[k]->GetText(), kCurrentCityBuffer);
+    CityList->SelectString(current);
+
+    currentHelpContext_ = kChooseCityTopic;
+    const int result = ui::ExecDialog(new TOneCityDlg(this, "OneCityDlg", HelpFile, kChooseCityTopic, *CityList));
+    if (result == ui::IDOK) {
+        CityText[k]->SetText(ui::FitToBuffer(CityList->GetSelString(), kChosenCityBuffer));
+    } else if (result == kChooseCityNone) {
+        CityText[k]->SetText(none);
+        DstCombo[k]->SetSelString(defaultChoice);
+    }
+}
+
+} // namespace dialogs

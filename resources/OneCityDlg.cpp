@@ -1,0 +1,30 @@
+#include "resources/DialogTemplates.h"
+
+#include <array>
+
+namespace resources {
+
+namespace {
+
+// The list is a tab stop, and so the first control to have the focus: the
+// user opens the dialog, moves through the cities with the arrow keys and
+// confirms with Enter, without the mouse.
+constexpr std::array kControls{
+    ui::ControlTemplate{ui::ControlClass::ListBox, 101, nullptr, 2, 6, 142, 98,
+                        kShown | ui::LBS_SORT | ui::LBS_NOTIFY | ui::WS_VSCROLL | ui::WS_BORDER | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 1, "OK", 154, 28, 40, 13,
+                        kShown | ui::BS_DEFPUSHBUTTON | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 2, "Cancel", 154, 46, 40, 13,
+                        kShown | ui::BS_PUSHBUTTON | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 401, "&None", 154, 64, 40, 13,
+                        kShown | ui::BS_PUSHBUTTON | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 997, "&Help", 154, 86, 40, 13,
+                        kShown | ui::BS_PUSHBUTTON | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Static, -1, "rezicon", 166, 6, 16, 16, kShown | ui::SS_ICON},
+};
+
+} // namespace
+
+const ui::DialogTemplate kOneCityDlg{"OneCityDlg", "Choose City", 8, 15, 204, 111, kDialogStyle, kControls};
+
+} // namespace resources
