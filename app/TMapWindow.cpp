@@ -393,7 +393,6 @@ void TMapWindow::PrepareExit()
     SunRes.reset();
     CityRes.reset();
     MapCache.BaseBitmap = ui::Bitmap{};
-    MapCache.FrameBitmap = ui::Bitmap{};
 }
 
 } // namespace app

@@ -74,6 +74,20 @@ Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
     return bitmap;
 }
 
+Bitmap Bitmap::TopRows(int rows) const
+{
+    if (!image_ || rows <= 0)
+        return {};
+    if (rows >= image_->height())
+        return *this;
+    QImage view(image_->bits(), image_->width(), rows, image_->bytesPerLine(), image_->format());
+    view.setDevicePixelRatio(image_->devicePixelRatio());
+    Bitmap bitmap;
+    std::shared_ptr<QImage> owner = image_;
+    bitmap.image_ = std::shared_ptr<QImage>(new QImage(std::move(view)), [owner](QImage* image) { delete image; });
+    return bitmap;
+}
+
 int Bitmap::Width() const { return image_ ? image_->width() : 0; }
 
 int Bitmap::Height() const { return image_ ? image_->height() : 0; }

@@ -22,6 +22,11 @@ public:
     static Bitmap Create(int width, int height, double devicePixelRatio = 1.0);
 
     bool IsNull() const { return !image_; }
+    // The first rows of this bitmap (at most its height, in device pixels)
+    // as a bitmap of their own that shares these pixels: what is drawn into
+    // it is drawn here, and nothing drawn into it reaches the rows below. It
+    // keeps this bitmap's pixels alive. Null for no rows or a null bitmap.
+    Bitmap TopRows(int rows) const;
     int Width() const;   // device pixels; 0 for a null bitmap
     int Height() const;  // device pixels; 0 for a null bitmap
     double DevicePixelRatio() const; // 1 for a null bitmap

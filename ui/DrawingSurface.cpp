@@ -726,6 +726,48 @@ void DrawingSurface::BitBlt(int x, int y, int width, int height, const DrawingSu
         painter.drawImage(QRectF(to), sourceImage, QRectF(from));
 }
 
+void DrawingSurface::RotateLeft(int left, int top, int right, int bottom, int x)
+{
+    QImage& image = target_.Image();
+    if (image.isNull() || !IsRgb32(image))
+        return;
+    const double ratio = image.devicePixelRatio();
+    const QRect area =
+        state_->DeviceRect(left, top, right, bottom, ratio).intersected(QRect(QPoint(0, 0), image.size()));
+    if (area.isEmpty())
+        return;
+    const int width = area.width();
+    int shift = (RoundToEdge(state_->MapX(x) * ratio) - area.left()) % width;
+    if (shift < 0)
+        shift += width;
+    if (shift == 0)
+        return;
+    // Row by row through a buffer for the columns that wrap, the smaller
+    // side of the turn, so that each row is read and written once.
+    const bool headWraps = shift <= width - shift;
+    const int kept = headWraps ? shift : width - shift;
+    std::vector<std::uint32_t> wrapped(static_cast<std::size_t>(kept));
+    const std::size_t keptBytes = static_cast<std::size_t>(kept) * sizeof(std::uint32_t);
+    const std::size_t movedBytes = static_cast<std::size_t>(width - kept) * sizeof(std::uint32_t);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + area.left();
+        if (headWraps) {
+            std::memcpy(wrapped.data(), row, keptBytes);
+            std::memmove(row, row + kept, movedBytes);
+            std::memcpy(row + (width - kept), wrapped.data(), keptBytes);
+        } else {
+            std::memcpy(wrapped.data(), row + (width - kept), keptBytes);
+            std::memmove(row + kept, row, movedBytes);
+            std::memcpy(row, wrapped.data(), keptBytes);
+        }
+    }
+}
+
+Bitmap DrawingSurface::BitmapAbove(int y) const
+{
+    return target_.TopRows(RoundToEdge(state_->MapY(y) * target_.DevicePixelRatio()));
+}
+
 void DrawingSurface::DrawIcon(int x, int y, const Icon& icon)
 {
     QImage& image = target_.Image();

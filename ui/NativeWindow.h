@@ -35,6 +35,11 @@ public:
     NativeWindow(TWindow& owner, const WindowClass& windowClass, NativeWindow* parent);
     ~NativeWindow() override;
 
+    // Top-level windows made from now on are laid out and painted as usual
+    // but never shown on a screen, so the window system keeps no picture of
+    // them of its own (for saving a window's picture).
+    static void SetOffScreen(bool offScreen);
+
     // Whether the handle names a native window that has not been destroyed.
     static bool IsLive(const NativeWindow* window);
 
@@ -54,7 +59,8 @@ public:
     void StartMessages();
     void Detach();
 
-    // Retained image and painting.
+    // Retained image and painting. The image follows the window's size when
+    // it is asked for, keeping what it held.
     const Bitmap& Image();
     void Invalidate(bool erase);
     bool PaintPending() const { return paintPending_; }
@@ -106,6 +112,7 @@ private:
     QPointer<QMenuBar> menuBar_;
     QPointer<QMenu> menu_;
     Bitmap image_;
+    QSize imageSize_; // the size the retained image is to have, in logical pixels
     std::map<unsigned, QTimer*> timers_;
     bool messagesStarted_ = false;
     bool paintPending_ = false;
