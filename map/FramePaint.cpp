@@ -41,10 +41,9 @@ bool EnoughMemory(const FramePaintInputs& inputs)
     return freeKB >= floorKB;
 }
 
-// Draws a fresh base map into a new bitmap of the client area's size. The
-// old bitmap goes first, so that a shortage of memory is not made worse by
-// it (and so that its memory can serve the new one when the size is the
-// same). Returns false when the bitmap or the memory could not be had; a
+// Draws a fresh base map into a new bitmap of the client area's size and
+// keeps it packed. The old bitmap goes first, so that a shortage of memory
+// is not made worse by it. Returns false when the bitmap or the memory could not be had; a
 // bitmap that was created stays in the cache until the next rebuild
 // replaces it.
 bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::DrawingSurface& window,
@@ -64,6 +63,11 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     baseInputs.Geo = inputs.Geo;
     baseInputs.View = inputs.View;
     DrawBaseMap(base, baseInputs);
+    // Between rebuilds the base map is only read, a copy per paint; packed
+    // into runs it takes a small part of a frame's memory, and the copy
+    // fills runs instead of moving every pixel.
+    cache.BaseBitmap = cache.BaseBitmap.Packed();
+    base.SelectBitmap(cache.BaseBitmap);
     return true;
 }
 

@@ -146,6 +146,8 @@ private:
     // Shared so that a Selection that outlives its surface finds it gone and
     // does nothing, rather than writing into freed memory.
     std::shared_ptr<State> state_;
+
+    void CopyPacked(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy, RasterOp op);
 };
 
 } // namespace ui
