@@ -16,10 +16,13 @@ struct PngCompression {
     // Which deflate strategy to use.
     enum class Strategy { Default, Filtered, HuffmanOnly, Rle };
 
-    // A map is long runs of few colours, row after row alike: the UP filter
-    // turns most rows into zeros and run-length deflate packs those fast.
-    // Measured with the PngWrite benchmark.
-    Filter filter = Filter::Up;
+    // A map is long runs of few colours: the SUB filter turns each run into
+    // zeros after its first pixel, and run-length deflate packs those fast.
+    // Measured with the PngWrite benchmark on a 1920 x 1080 map: a quarter of
+    // the time of Qt's writer (libpng's adaptive filter, default deflate) for
+    // a file about as large; the UP filter comes close behind, the others
+    // and the other strategies take two to four times as long.
+    Filter filter = Filter::Sub;
     Strategy strategy = Strategy::Rle;
     int level = 6; // zlib's 0 (stored) to 9
 };
