@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 #include <limits>
 #include <new>
 #include <vector>
@@ -87,6 +88,24 @@ struct Bitmap::PackedRows {
     std::vector<Run> runs;
 };
 
+namespace {
+
+// Runs up to this long are written as one block of this many words; longer
+// ones by the C library's fill.
+constexpr std::size_t kShortRun = 16;
+
+void FillWords(std::uint32_t* out, std::size_t count, std::uint32_t word)
+{
+    // wchar_t is a 32-bit word here, and wmemset the C library's fill of them.
+    if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
+        std::wmemset(reinterpret_cast<wchar_t*>(out), static_cast<wchar_t>(word), count);
+    } else {
+        std::fill_n(out, count, word);
+    }
+}
+
+} // namespace
+
 void SimulateBitmapFailure(bool fail) { g_simulateFailure = fail; }
 
 Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
@@ -160,15 +179,26 @@ void Bitmap::ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool and
     run = std::upper_bound(run, last, static_cast<std::uint32_t>(x),
                            [](std::uint32_t column, const PackedRows::Run& r) { return column < r.end; });
     const auto end = static_cast<std::uint32_t>(x + count);
+    std::uint32_t* const outEnd = out + count;
     auto column = static_cast<std::uint32_t>(x);
     for (; column < end && run != last; ++run) {
         const std::uint32_t stop = std::min(run->end, end);
         const std::size_t length = stop - column;
+        const std::uint32_t pixel = run->pixel;
         if (andWith) {
             for (std::size_t i = 0; i < length; ++i)
-                out[i] &= run->pixel;
+                out[i] &= pixel;
+        } else if (length <= kShortRun && outEnd - out >= static_cast<std::ptrdiff_t>(kShortRun)) {
+            // A short run is written as a whole block of kShortRun words, the
+            // same few vector stores every time; the runs after it write
+            // over what lies past its end.
+            for (std::size_t i = 0; i < kShortRun; ++i)
+                out[i] = pixel;
+        } else if (length <= kShortRun) {
+            for (std::size_t i = 0; i < length; ++i)
+                out[i] = pixel;
         } else {
-            std::fill_n(out, length, run->pixel);
+            FillWords(out, length, pixel);
         }
         out += length;
         column = stop;
