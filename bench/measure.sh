@@ -123,17 +123,21 @@ start_program() { # build left width height -> pid
 }
 
 rss_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1000 }' "/proc/$1/status"; }
+# User + system time of the whole process in clock ticks (/proc/PID/stat), and
+# the run time of all its threads in nanoseconds (schedstat), finer grained.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+run_ns() { cat "/proc/$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 
 # 2. Resident memory.
 echo
 echo "## the running program with twelve clocks: resident memory 10 s after start (window size as set in OVEX.INI)"
-printf '%-40s %-10s %9s\n' build window rss_MiB
+printf '%-40s %-10s %8s %8s\n' build window rss_MB rss_MiB
 for size in 1280x800 3840x2160; do
   for build in "${builds[@]}"; do
     pid=$(start_program "$build" 0 "${size%x*}" "${size#*x}")
     sleep 10
-    printf '%-40s %-10s %9s\n' "$build" "$size" "$(rss_mib "$pid")"
+    printf '%-40s %-10s %8s %8s\n' "$build" "$size" "$(rss_mb "$pid")" "$(rss_mib "$pid")"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
   done
@@ -142,7 +146,7 @@ done
 # 3. The live tick, all builds at once, side by side on the display.
 echo
 echo "## the live 15-second tick at 1280x800 with twelve clocks: CPU over $tick_minutes minutes"
-printf '%-40s %7s %10s %12s\n' build ticks cpu_ms ms_per_tick
+printf '%-40s %7s %10s %12s %18s\n' build ticks cpu_ms ms_per_tick schedstat_ms/tick
 hz=$(getconf CLK_TCK)
 pids=()
 left=0
@@ -152,11 +156,16 @@ for build in "${builds[@]}"; do
 done
 sleep 20
 before=()
-for pid in "${pids[@]}"; do before+=("$(cpu_ticks "$pid")"); done
+before_ns=()
+for pid in "${pids[@]}"; do
+  before+=("$(cpu_ticks "$pid")")
+  before_ns+=("$(run_ns "$pid")")
+done
 sleep $((tick_minutes * 60))
 ticks=$((tick_minutes * 60 / 15))
 for i in "${!pids[@]}"; do
   used=$(($(cpu_ticks "${pids[$i]}") - before[i]))
-  awk -v b="${builds[$i]}" -v t=$ticks -v u=$used -v hz="$hz" \
-    'BEGIN { printf "%-40s %7d %10.0f %12.2f\n", b, t, u * 1000 / hz, u * 1000 / hz / t }'
+  used_ns=$(($(run_ns "${pids[$i]}") - before_ns[i]))
+  awk -v b="${builds[$i]}" -v t=$ticks -v u=$used -v hz="$hz" -v ns=$used_ns \
+    'BEGIN { printf "%-40s %7d %10.0f %12.2f %18.2f\n", b, t, u * 1000 / hz, u * 1000 / hz / t, ns / 1e6 / t }'
 done
