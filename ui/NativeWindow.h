@@ -112,7 +112,7 @@ private:
     QPointer<QMenuBar> menuBar_;
     QPointer<QMenu> menu_;
     Bitmap image_;
-    QSize imageSize_; // the size the retained image is to have, in logical pixels
+    QSize imageSize_; // the window's size at its last resize, which the image follows when next asked for
     std::map<unsigned, QTimer*> timers_;
     bool messagesStarted_ = false;
     bool paintPending_ = false;
