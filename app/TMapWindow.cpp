@@ -423,7 +423,6 @@ void TMapWindow::PrepareExit()
     SunRes.reset();
     CityRes.reset();
     MapCache.BaseBitmap = ui::Bitmap{};
-    MapCache.FrameBitmap = ui::Bitmap{};
     exitRunning_ = false;
 }
 

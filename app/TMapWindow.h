@@ -127,7 +127,7 @@ public:
     ui::Rect ClientRect;
     map::GeoData Geo; // MapRes, BordersRes, LakeRes and DatelineRes
     ui::ResourceHandle SunRes;
-    // BaseBitmap, FrameBitmap, BaseMapValid and the last SunLongitude and
+    // BaseBitmap, BaseMapValid and the last SunLongitude and
     // SunDeclination. The drawing surfaces of a paint live only inside it.
     map::FramePaintCache MapCache;
     map::MapView MapView;

@@ -40,4 +40,9 @@ void BaseMapRebuild(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BaseMapRebuild)->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BaseMapRebuild)
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Args({7680, 4320})
+    ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,9 @@
 // The clocks' share of the 15-second repaint: one clock window painting its
 // time and label, and a soak of many repaints of a strip of three clocks
 // that checks the paints hold on to no memory.
+#include "DetachedWindows.h"
+#include "ResidentMemory.h"
+
 #include "resources/InstallResources.h"
 #include "time/CityTable.h"
 #include "time/ClockDisplay.h"
@@ -11,7 +14,6 @@
 #include "ui/Window.h"
 
 #include <QCoreApplication>
-#include "ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +69,12 @@ public:
             clocks_[static_cast<std::size_t>(i)] = clockWindow;
         }
         QCoreApplication::processEvents();
+    }
+
+    ~ClockStripRig()
+    {
+        main_.reset();
+        DeleteDestroyedWindows();
     }
 
     bool Ok() const { return ok_; }

@@ -26,4 +26,9 @@ void FrameCopyBaseline(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(FrameCopyBaseline)->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameCopyBaseline)
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Args({7680, 4320})
+    ->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // to TimerRepaint (the map alone) and FrameCopyBaseline; the soak drives
 // 100,000 such repaints and reports how much the resident memory moved after
 // the first 1,000.
+#include "DetachedWindows.h"
 #include "ResidentMemory.h"
 
 #include "app/ProgramGlobals.h"
@@ -58,7 +59,12 @@ public:
         QCoreApplication::processEvents();
         Repaint(); // the first repaint after the resize rebuilds the base map
     }
-    ~MainWindowRig() { app::SetProgramClock(nullptr); }
+    ~MainWindowRig()
+    {
+        window_.reset();
+        DeleteDestroyedWindows();
+        app::SetProgramClock(nullptr);
+    }
 
     bool Ok() const { return ok_; }
 
@@ -124,5 +130,6 @@ BENCHMARK(TimerRepaintWithClocks)
     ->Args({1280, 800})
     ->Args({1920, 1080})
     ->Args({3840, 2160})
+    ->Args({7680, 4320})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(TimerRepaintSoak)->Iterations(1)->Unit(benchmark::kMillisecond);

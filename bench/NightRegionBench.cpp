@@ -51,4 +51,9 @@ void NightRegion(benchmark::State& state)
 } // namespace
 
 BENCHMARK(NightRegionCompute)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NightRegion)->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(NightRegion)
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Args({7680, 4320})
+    ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,13 @@
 // The repaint that the 15-second timer causes: the base map is valid, so the
-// paint copies it, shades the night, draws the date line, its labels and the
-// title, and makes the two turned copies to the window. Its yardstick is
-// FrameCopyBaseline at the same size.
+// paint copies it into the window's image, shades the night, draws the date
+// line, its labels and the title, and turns the frame in place. Its
+// yardstick is FrameCopyBaseline at the same size.
+//
+// TimerRepaint runs the paints back to back, with the frames in the
+// processor's caches; the live tick, 15 seconds after the last, finds none of
+// them there. TimerRepaintColdCache flushes the caches before each paint (by
+// touching a buffer larger than the last-level cache, outside the timing),
+// so that it reports what the live tick costs.
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "resources/InstallResources.h"
@@ -13,12 +19,46 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 constexpr int kZoneGreenwich = 19;
 constexpr int kTimerSeconds = 15;
 
-void TimerRepaint(benchmark::State& state)
+// Pushes everything else out of the processor's caches by writing a buffer
+// twice the size of the last-level cache (as the system reports it, within
+// 32 to 256 MiB). An inactive flusher holds no buffer and does nothing.
+class CacheFlusher {
+public:
+    explicit CacheFlusher(bool active)
+    {
+        constexpr long kAtLeast = 32L << 20;
+        constexpr long kAtMost = 256L << 20;
+        const long lastLevel = std::max(sysconf(_SC_LEVEL3_CACHE_SIZE), sysconf(_SC_LEVEL2_CACHE_SIZE));
+        if (active)
+            buffer_.assign(static_cast<std::size_t>(std::clamp(2 * lastLevel, kAtLeast, kAtMost)), 1);
+    }
+    void Flush()
+    {
+        std::uint8_t sum = 0;
+        for (std::size_t i = 0; i < buffer_.size(); i += kLine) {
+            buffer_[i] = static_cast<std::uint8_t>(buffer_[i] + 1);
+            sum = static_cast<std::uint8_t>(sum + buffer_[i]);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+
+private:
+    static constexpr std::size_t kLine = 64;
+    std::vector<std::uint8_t> buffer_;
+};
+
+void RunTimerRepaints(benchmark::State& state, bool coldCache)
 {
     // The title and the labels need the string table.
     static const bool installed = (resources::InstallResources(), true);
@@ -51,7 +91,13 @@ void TimerRepaint(benchmark::State& state)
         state.SkipWithError("the rebuilding paint failed");
         return;
     }
+    CacheFlusher flusher(coldCache);
     for (auto _ : state) {
+        if (coldCache) {
+            state.PauseTiming();
+            flusher.Flush();
+            state.ResumeTiming();
+        }
         moment.second += kTimerSeconds;
         if (moment.second >= 60) {
             moment.second -= 60;
@@ -63,6 +109,23 @@ void TimerRepaint(benchmark::State& state)
     }
 }
 
+void TimerRepaint(benchmark::State& state) { RunTimerRepaints(state, false); }
+
+void TimerRepaintColdCache(benchmark::State& state) { RunTimerRepaints(state, true); }
+
 } // namespace
 
-BENCHMARK(TimerRepaint)->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(TimerRepaint)
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Args({7680, 4320})
+    ->Unit(benchmark::kMillisecond);
+// A fixed count of paints: each flush takes far longer than the paint.
+BENCHMARK(TimerRepaintColdCache)
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Args({7680, 4320})
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);

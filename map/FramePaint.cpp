@@ -41,25 +41,19 @@ bool EnoughMemory(const FramePaintInputs& inputs)
     return freeKB >= floorKB;
 }
 
-// Draws a fresh base map into new bitmaps of the client area's size. The old
-// bitmaps go first, so that a shortage of memory is not made worse by them.
-// Returns false when a bitmap or the memory could not be had; the bitmaps
-// that were created stay in the cache until the next rebuild replaces them.
+// Draws a fresh base map into a new bitmap of the client area's size and
+// keeps it packed. The old bitmap goes first, so that a shortage of memory
+// is not made worse by it. Returns false when the bitmap or the memory could not be had; a
+// bitmap that was created stays in the cache until the next rebuild
+// replaces it.
 bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::DrawingSurface& window,
-                    ui::DrawingSurface& base, ui::DrawingSurface& frame)
+                    ui::DrawingSurface& base)
 {
     cache.BaseBitmap = ui::Bitmap();
-    cache.FrameBitmap = ui::Bitmap();
-    bool failed = false;
     cache.BaseBitmap = window.CreateCompatibleBitmap(inputs.ClientSize.cx, inputs.ClientSize.cy);
-    failed |= cache.BaseBitmap.IsNull();
-    cache.FrameBitmap = window.CreateCompatibleBitmap(inputs.ClientSize.cx, inputs.ClientSize.cy);
-    failed |= cache.FrameBitmap.IsNull();
     base.SelectBitmap(cache.BaseBitmap);
-    failed |= !EnoughMemory(inputs);
-    if (failed)
+    if (cache.BaseBitmap.IsNull() || !EnoughMemory(inputs))
         return false;
-    frame.SelectBitmap(cache.FrameBitmap);
     BaseMapInputs baseInputs;
     baseInputs.DayColor = inputs.DayColor;
     baseInputs.NumColors = inputs.NumColors;
@@ -69,6 +63,11 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     baseInputs.Geo = inputs.Geo;
     baseInputs.View = inputs.View;
     DrawBaseMap(base, baseInputs);
+    // Between rebuilds the base map is only read, a copy per paint; packed
+    // into runs it takes a small part of a frame's memory, and the copy
+    // fills runs instead of moving every pixel.
+    cache.BaseBitmap = cache.BaseBitmap.Packed();
+    base.SelectBitmap(cache.BaseBitmap);
     return true;
 }
 
@@ -82,20 +81,6 @@ void ShadeNight(ui::DrawingSurface& frame, const NightRegion& region, std::uint8
     const ui::Selection fill = frame.SetPolyFillMode(ui::FillMode::Winding);
     for (int k = 0; k < region.polygonCount; ++k)
         frame.Polygon(region.Polygon(k));
-}
-
-// Copies the frame to the window turned so that frame column seamX lands at
-// the window's left edge: first the part from the seam to the frame's right
-// edge, then, right after it, the part from the frame's left edge. Both
-// surfaces carry the same transform, so the copies are given in map units.
-void CopyTurned(ui::DrawingSurface& window, const ui::DrawingSurface& frame, const MapAreaUnits& area,
-                int seamX)
-{
-    const int height = area.bottom - area.top;
-    window.BitBlt(area.left, area.top, area.right - seamX, height, frame, seamX, area.top,
-                  ui::RasterOp::SourceCopy);
-    window.BitBlt(area.left + (area.right - seamX), area.top, area.right + seamX, height, frame,
-                  area.left, area.top, ui::RasterOp::SourceCopy);
 }
 
 DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::SystemClock& moment,
@@ -124,30 +109,29 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     if (mapWidth <= 0 || mapHeight <= 0)
         return outcome;
 
-    // The two memory surfaces belong to this paint alone and are locals, not
-    // members of the window. A surface only refers to the bitmap selected
-    // into it, so there is no original bitmap to remember and put back before
-    // it goes: leaving this function on any path, the failure paths included,
-    // releases both surfaces with everything selected into them, and only the
-    // two bitmaps in the cache outlive the paint.
+    // The frame is composed in the window's own image, unturned, and then
+    // turned there in place: a separate frame bitmap would be one more whole
+    // frame in memory and one more whole-frame copy per paint. The memory
+    // surface of the base map belongs to this paint alone and is a local. A
+    // surface only refers to the bitmap selected into it, so there is no
+    // original bitmap to remember and put back before it goes: leaving this
+    // function on any path, the failure paths included, releases it with
+    // what is selected into it, and only the base bitmap outlives the paint.
     const std::unique_ptr<ui::DrawingSurface> base = window.CreateCompatibleSurface();
-    const std::unique_ptr<ui::DrawingSurface> frame = window.CreateCompatibleSurface();
     SetMapTransform(window, inputs.View, mapWidth, mapHeight);
     SetMapTransform(*base, inputs.View, mapWidth, mapHeight);
-    SetMapTransform(*frame, inputs.View, mapWidth, mapHeight);
 
     // Kept until the frame has reached the window, so the wait cursor shows
     // for the whole of a rebuilding paint.
     ui::Selection waitCursor;
-    const bool reuse = cache.BaseMapValid && !cache.BaseBitmap.IsNull() && !cache.FrameBitmap.IsNull();
+    const bool reuse = cache.BaseMapValid && !cache.BaseBitmap.IsNull();
     if (reuse) {
-        frame->SelectBitmap(cache.FrameBitmap);
         base->SelectBitmap(cache.BaseBitmap);
     } else {
         cache.BaseMapValid = false;
         if (inputs.ShowWaitCursor)
             waitCursor = inputs.ShowWaitCursor();
-        if (!RebuildBaseMap(inputs, cache, window, *base, *frame)) {
+        if (!RebuildBaseMap(inputs, cache, window, *base)) {
             outcome.failed = true;
             return outcome;
         }
@@ -171,17 +155,24 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     const ui::Point bottomRight = window.DeviceToLogical(ui::Point{mapWidth, mapHeight});
     const MapAreaUnits area{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 
-    frame->BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, *base, area.left,
-                  area.top, ui::RasterOp::SourceCopy);
-    ShadeNight(*frame, night, inputs.NightMask);
+    // The frame is the window's map area: drawing into it never reaches the
+    // rows behind the clock strip, which this paint leaves alone.
+    ui::DrawingSurface frame(window.BitmapAbove(area.bottom));
+    SetMapTransform(frame, inputs.View, mapWidth, mapHeight);
+    frame.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, *base, area.left, area.top,
+                 ui::RasterOp::SourceCopy);
+    ShadeNight(frame, night, inputs.NightMask);
 
     const int seamX = SeamX(sun.SunLongitude);
     const TextColourSettings colours{inputs.NumColors, inputs.CityBackground, inputs.NightMask};
     if (inputs.ShowDateline && !inputs.NoFeatures)
-        DrawDateline(*frame, seamX, DatelineInputsFor(inputs, moment, colours));
-    DrawTitle(*frame, seamX, TitleInputs{colours, inputs.View});
+        DrawDateline(frame, seamX, DatelineInputsFor(inputs, moment, colours));
+    DrawTitle(frame, seamX, TitleInputs{colours, inputs.View});
 
-    CopyTurned(window, *frame, area, seamX);
+    // Turned so that frame column seamX lands at the window's left edge:
+    // what lay from the seam to the right edge goes to the left side, and
+    // what lay left of the seam follows it.
+    frame.RotateLeft(area.left, area.top, area.right, area.bottom, seamX);
     cache.BaseMapValid = true;
     outcome.painted = true;
     return outcome;

@@ -61,12 +61,11 @@ struct FramePaintInputs {
     std::function<ui::Selection()> ShowWaitCursor = ui::ShowWaitCursor;
 };
 
-// What outlives a paint, owned by the main window: the two off-screen bitmaps
-// (the base map, and the frame composed from it), whether the base bitmap is
-// up to date, and where the last frame put the sun.
+// What outlives a paint, owned by the main window: the off-screen bitmap of
+// the base map, whether it is up to date, and where the last frame put the
+// sun. (The frame is composed in the window's own image.)
 struct FramePaintCache {
     ui::Bitmap BaseBitmap;
-    ui::Bitmap FrameBitmap;
     bool BaseMapValid = false;
     double SunLongitude = 0.0;
     double SunDeclination = 0.0;
@@ -85,9 +84,9 @@ struct FramePaintOutcome {
 
 // The map part of the main window's paint. Rebuilds the base bitmap when it
 // is stale, computes the sun and the night for the clock's moment, composes
-// the frame (base map, night shading, date line and labels, title) and copies
-// it to the window turned about the polar axis, so that the sun stands in
-// the middle and local midnight at both edges. The window's surface is left
+// the frame (base map, night shading, date line and labels, title) in the
+// window's map area and turns it there about the polar axis, so that the sun
+// stands in the middle and local midnight at both edges. The window's surface is left
 // with the map transform in place. A map area with no pixels (a minimised
 // window, or a clock strip as tall as the client area) is not painted and
 // changes nothing.

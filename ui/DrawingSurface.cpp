@@ -700,6 +700,11 @@ void DrawingSurface::BitBlt(int x, int y, int width, int height, const DrawingSu
                             RasterOp op)
 {
     QImage& destinationImage = target_.Image();
+    if (source.target_.IsPacked()) {
+        if (!destinationImage.isNull())
+            CopyPacked(x, y, width, height, source, sx, sy, op);
+        return;
+    }
     const QImage& sourceImage = source.target_.Image();
     if (destinationImage.isNull() || sourceImage.isNull())
         return;
@@ -724,6 +729,85 @@ void DrawingSurface::BitBlt(int x, int y, int width, int height, const DrawingSu
         painter.drawImage(to.topLeft(), sourceImage, QRect(from.topLeft(), to.size()));
     else
         painter.drawImage(QRectF(to), sourceImage, QRectF(from));
+}
+
+// A packed source is copied run by run when both areas are the same size;
+// for a stretch it is unpacked first.
+void DrawingSurface::CopyPacked(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                                RasterOp op)
+{
+    QImage& destination = target_.Image();
+    const Bitmap& packed = source.target_;
+    QRect to = state_->DeviceRect(x, y, x + width, y + height, destination.devicePixelRatio());
+    QRect from = source.state_->DeviceRect(sx, sy, sx + width, sy + height, packed.DevicePixelRatio());
+    if (to.isEmpty() || from.isEmpty())
+        return;
+    const bool sameSize = std::abs(to.width() - from.width()) <= 1 && std::abs(to.height() - from.height()) <= 1;
+    if (!sameSize || !IsRgb32(destination)) {
+        Bitmap unpacked = Bitmap::Create(packed.Width(), packed.Height(), packed.DevicePixelRatio());
+        if (unpacked.IsNull())
+            return;
+        QImage& image = unpacked.Image();
+        for (int row = 0; row < image.height(); ++row)
+            packed.ReadPackedRow(row, 0, image.width(), reinterpret_cast<std::uint32_t*>(image.scanLine(row)), false);
+        DrawingSurface plain(unpacked);
+        plain.state_ = source.state_;
+        BitBlt(x, y, width, height, plain, sx, sy, op);
+        return;
+    }
+    // The same clipping as a copy between images.
+    const int skipX = std::max({0, -to.x(), -from.x()});
+    const int skipY = std::max({0, -to.y(), -from.y()});
+    const int columns = std::min({to.width() - skipX, destination.width() - to.x() - skipX,
+                                  packed.Width() - from.x() - skipX});
+    const int rows = std::min({to.height() - skipY, destination.height() - to.y() - skipY,
+                               packed.Height() - from.y() - skipY});
+    for (int row = 0; row < rows; ++row) {
+        auto* out = reinterpret_cast<std::uint32_t*>(destination.scanLine(to.y() + skipY + row)) + to.x() + skipX;
+        packed.ReadPackedRow(from.y() + skipY + row, from.x() + skipX, columns, out, op == RasterOp::SourceAnd);
+    }
+}
+
+void DrawingSurface::RotateLeft(int left, int top, int right, int bottom, int x)
+{
+    QImage& image = target_.Image();
+    if (image.isNull() || !IsRgb32(image))
+        return;
+    const double ratio = image.devicePixelRatio();
+    const QRect area =
+        state_->DeviceRect(left, top, right, bottom, ratio).intersected(QRect(QPoint(0, 0), image.size()));
+    if (area.isEmpty())
+        return;
+    const int width = area.width();
+    int shift = (RoundToEdge(state_->MapX(x) * ratio) - area.left()) % width;
+    if (shift < 0)
+        shift += width;
+    if (shift == 0)
+        return;
+    // Row by row through a buffer for the columns that wrap, the smaller
+    // side of the turn, so that each row is read and written once.
+    const bool headWraps = shift <= width - shift;
+    const int kept = headWraps ? shift : width - shift;
+    std::vector<std::uint32_t> wrapped(static_cast<std::size_t>(kept));
+    const std::size_t keptBytes = static_cast<std::size_t>(kept) * sizeof(std::uint32_t);
+    const std::size_t movedBytes = static_cast<std::size_t>(width - kept) * sizeof(std::uint32_t);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + area.left();
+        if (headWraps) {
+            std::memcpy(wrapped.data(), row, keptBytes);
+            std::memmove(row, row + kept, movedBytes);
+            std::memcpy(row + (width - kept), wrapped.data(), keptBytes);
+        } else {
+            std::memcpy(wrapped.data(), row + (width - kept), keptBytes);
+            std::memmove(row + kept, row, movedBytes);
+            std::memcpy(row, wrapped.data(), keptBytes);
+        }
+    }
+}
+
+Bitmap DrawingSurface::BitmapAbove(int y) const
+{
+    return target_.TopRows(RoundToEdge(state_->MapY(y) * target_.DevicePixelRatio()));
 }
 
 void DrawingSurface::DrawIcon(int x, int y, const Icon& icon)

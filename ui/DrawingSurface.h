@@ -116,6 +116,15 @@ public:
     // mirrored. Parts that fall outside either bitmap are left alone.
     void BitBlt(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                 RasterOp op);
+    // Turns the pixels of the rectangle from (left, top) to (right, bottom)
+    // about a vertical axis, in place: the device column at x moves to the
+    // rectangle's left edge, and the columns left of it follow, in their
+    // order, after the column at the right edge. Parts outside the bitmap are
+    // left alone.
+    void RotateLeft(int left, int top, int right, int bottom, int x);
+    // The selected bitmap's rows above logical y (above the device row y
+    // maps to), sharing its pixels; see Bitmap::TopRows.
+    Bitmap BitmapAbove(int y) const;
     // Draws the icon 32 × 32 logical pixels of the device with its top left
     // corner at the mapped point; a null icon draws nothing.
     void DrawIcon(int x, int y, const Icon& icon);
@@ -137,6 +146,8 @@ private:
     // Shared so that a Selection that outlives its surface finds it gone and
     // does nothing, rather than writing into freed memory.
     std::shared_ptr<State> state_;
+
+    void CopyPacked(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy, RasterOp op);
 };
 
 } // namespace ui

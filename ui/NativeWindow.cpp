@@ -22,6 +22,8 @@ namespace ui {
 
 namespace {
 
+bool g_offScreen = false;
+
 std::unordered_set<const NativeWindow*>& LiveWindows()
 {
     static std::unordered_set<const NativeWindow*> windows;
@@ -58,13 +60,22 @@ NativeWindow::NativeWindow(TWindow& owner, const WindowClass& windowClass, Nativ
     setFocusPolicy(Qt::StrongFocus);
     if (!parent) {
         frame_ = frame ? frame : new QWidget(nullptr);
+        // An off-screen window is never painted by Qt either: its picture is
+        // its retained images, and Qt's own copy of them would only take memory.
+        if (g_offScreen) {
+            frame_->setAttribute(Qt::WA_DontShowOnScreen);
+            frame_->setUpdatesEnabled(false);
+        }
         frameLayout_ = new QVBoxLayout(frame_);
         frameLayout_->setContentsMargins(0, 0, 0, 0);
         frameLayout_->setSpacing(0);
         frameLayout_->addWidget(this);
         frame_->installEventFilter(this);
     }
-    ResizeImage();
+    // The retained image is made when it is first drawn or shown, at the
+    // size the window has then: a window that is sized more than once before
+    // it paints makes one image, not one per size.
+    imageSize_ = size();
 }
 
 NativeWindow::~NativeWindow()
@@ -75,6 +86,8 @@ NativeWindow::~NativeWindow()
     if (owner_ && owner_->HWindow == this)
         owner_->HWindow = nullptr;
 }
+
+void NativeWindow::SetOffScreen(bool offScreen) { g_offScreen = offScreen; }
 
 bool NativeWindow::IsLive(const NativeWindow* window)
 {
@@ -158,8 +171,7 @@ void NativeWindow::ResizeImage()
 
 const Bitmap& NativeWindow::Image()
 {
-    if (image_.IsNull() || image_.DevicePixelRatio() != devicePixelRatioF())
-        ResizeImage();
+    ResizeImage();
     return image_;
 }
 
@@ -258,12 +270,12 @@ void NativeWindow::ReportMove()
 
 void NativeWindow::resizeEvent(QResizeEvent*)
 {
-    const QSizeF before = image_.IsNull() ? QSizeF() : image_.Image().deviceIndependentSize();
-    ResizeImage();
+    const QSize before = imageSize_;
+    imageSize_ = size();
     if (!messagesStarted_)
         return;
-    const bool widthChanged = std::ceil(before.width()) != std::max(1, width());
-    const bool heightChanged = std::ceil(before.height()) != std::max(1, height());
+    const bool widthChanged = std::max(1, before.width()) != std::max(1, width());
+    const bool heightChanged = std::max(1, before.height()) != std::max(1, height());
     if ((widthChanged && (class_.Style & CS_HREDRAW)) || (heightChanged && (class_.Style & CS_VREDRAW)))
         Invalidate(true);
     if (IsTopLevel())

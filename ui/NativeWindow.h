@@ -37,6 +37,11 @@ public:
     NativeWindow(TWindow& owner, const WindowClass& windowClass, NativeWindow* parent, QWidget* frame = nullptr);
     ~NativeWindow() override;
 
+    // Top-level windows made from now on are laid out and painted as usual
+    // but never shown on a screen, so the window system keeps no picture of
+    // them of its own (for saving a window's picture).
+    static void SetOffScreen(bool offScreen);
+
     // Whether the handle names a native window that has not been destroyed.
     static bool IsLive(const NativeWindow* window);
 
@@ -56,7 +61,8 @@ public:
     void StartMessages();
     void Detach();
 
-    // Retained image and painting.
+    // Retained image and painting. The image follows the window's size when
+    // it is asked for, keeping what it held.
     const Bitmap& Image();
     void Invalidate(bool erase);
     bool PaintPending() const { return paintPending_; }
@@ -108,6 +114,7 @@ private:
     QPointer<QMenuBar> menuBar_;
     QPointer<QMenu> menu_;
     Bitmap image_;
+    QSize imageSize_; // the window's size at its last resize, which the image follows when next asked for
     std::map<unsigned, QTimer*> timers_;
     bool messagesStarted_ = false;
     bool paintPending_ = false;

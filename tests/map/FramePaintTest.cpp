@@ -227,17 +227,21 @@ TEST_F(FramePaintTest, TheSunPositionOfTheFrameIsKept)
 
 TEST_F(FramePaintTest, EachFrameColumnLandsAtItsTurnedWindowColumn)
 {
-    inputs_.ShowDateline = true;
+    // A night mask of 255 leaves the night as it is, so the frame is the base
+    // map down to the title's rows, and each of its columns must turn up
+    // whole at its turned place in the window.
+    inputs_.NightMask = 255;
+    const int aboveTitle = kHeight * 3 / 4;
     // The seams of 21 March at noon (−15826) and at midnight (173).
     for (const int hour : {12, 0}) {
         At(3, 21, hour);
         ASSERT_TRUE(Paint().painted) << hour;
         ASSERT_EQ(map::SeamX(cache_.SunLongitude), hour == 12 ? -15826 : 173);
         int mismatches = 0;
-        for (int y = 0; y < kHeight; y += 7)
+        for (int y = 0; y < aboveTitle; y += 7)
             for (int c = 0; c < kWidth; ++c)
                 mismatches += window_.SelectedBitmap().PixelAt(WindowColumn(c), y) !=
-                              cache_.FrameBitmap.PixelAt(c, y);
+                              cache_.BaseBitmap.PixelAt(c, y);
         EXPECT_EQ(mismatches, 0) << hour;
     }
 }
@@ -250,8 +254,6 @@ TEST_F(FramePaintTest, TheClockStripIsNeverDrawnAndTheBitmapsCoverTheWholeClient
     EXPECT_EQ(CountInWindow(kUntouched, kHeight - 61, kHeight - 60), 0);
     EXPECT_EQ(cache_.BaseBitmap.Width(), kWidth);
     EXPECT_EQ(cache_.BaseBitmap.Height(), kHeight);
-    EXPECT_EQ(cache_.FrameBitmap.Width(), kWidth);
-    EXPECT_EQ(cache_.FrameBitmap.Height(), kHeight);
 }
 
 TEST_F(FramePaintTest, ARepaintWithTheBaseMapValidReusesItsBitmapsAndNeverWaits)
@@ -264,7 +266,6 @@ TEST_F(FramePaintTest, ARepaintWithTheBaseMapValidReusesItsBitmapsAndNeverWaits)
     EXPECT_EQ(cursorRestored_, 1);
     EXPECT_EQ(memoryChecks_, 1);
     const ui::Bitmap base = cache_.BaseBitmap;
-    const ui::Bitmap frame = cache_.FrameBitmap;
     const ui::Colour land = WindowAt(0, kLandY);
 
     // Without its geodata the repaint still shows the land: it comes from
@@ -275,7 +276,6 @@ TEST_F(FramePaintTest, ARepaintWithTheBaseMapValidReusesItsBitmapsAndNeverWaits)
     EXPECT_TRUE(second.painted);
     EXPECT_FALSE(second.failed);
     EXPECT_TRUE(cache_.BaseBitmap.SharesPixelsWith(base));
-    EXPECT_TRUE(cache_.FrameBitmap.SharesPixelsWith(frame));
     EXPECT_EQ(cursorShown_, 1);
     EXPECT_EQ(memoryChecks_, 1);
     EXPECT_EQ(WindowAt(0, kLandY), land);
@@ -332,9 +332,8 @@ TEST_F(FramePaintTest, FreeMemoryBelowTheFloorFailsTheRebuild)
     EXPECT_FALSE(failed.painted);
     EXPECT_FALSE(cache_.BaseMapValid);
     EXPECT_EQ(CountInWindow(kUntouched, 0, kHeight), kWidth * kHeight);
-    // The bitmaps that were made stay until the next rebuild replaces them.
+    // The bitmap that was made stays until the next rebuild replaces them.
     EXPECT_FALSE(cache_.BaseBitmap.IsNull());
-    EXPECT_FALSE(cache_.FrameBitmap.IsNull());
     const ui::Bitmap stale = cache_.BaseBitmap;
 
     // Exactly 75 KB is enough.

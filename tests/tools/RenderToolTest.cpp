@@ -1,13 +1,22 @@
 // The render tool as a user runs it: a separate process with its own
 // settings directory.
+#include "app/ProgramGlobals.h"
+#include "app/TMapWindow.h"
+#include "ui/NativeWindow.h"
+#include "ui/SystemClock.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
+#include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -130,6 +139,21 @@ TEST_F(RenderToolTest, RendersTheWindowAtTheAskedSizeAndMoment)
     EXPECT_NE(run.out.find(" seam="), std::string::npos);
 }
 
+// A PNG is written through libpng, any other format by the suffix it names:
+// a .bmp must be a BMP file with the same pixels, not PNG bytes under that name.
+TEST_F(RenderToolTest, TheSuffixChoosesThePictureFormat)
+{
+    const QStringList at{"--at", "2026-03-21 12:00:00", "--size", "320x200"};
+    ASSERT_EQ(Render(at + QStringList{"--output", Output("map.png")}).exitCode, 0);
+    const ToolRun run = Render(at + QStringList{"--output", Output("map.bmp")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QFile bmp(Output("map.bmp"));
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bmp.read(2), QByteArray("BM"));
+    EXPECT_EQ(QImage(Output("map.bmp")).convertToFormat(QImage::Format_RGB32),
+              QImage(Output("map.png")).convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(RenderToolTest, ReadsTheSettingsDirectoryAndNeverWritesIt)
 {
     const std::string ini = "[Colors]\nDayTimeColor=255\n[TimeZone]\nTimeZone=19\nDayLight=0\n";
@@ -168,6 +192,78 @@ TEST_F(RenderToolTest, AnOffsetOutsideTheZoneTableTakesTheNearestZone)
                                    "", "", "Asia/Kolkata");
     ASSERT_EQ(kolkata.exitCode, 0) << kolkata.err;
     EXPECT_EQ(kolkata.err.find("zone table"), std::string::npos) << kolkata.err;
+
+}
+
+// The picture as the tool made it before it wrote through libpng and drew
+// off screen: the main window shown, sized, painted, grabbed by Qt with its
+// children and written by Qt's PNG writer.
+QImage ShownWindowPicture(const QString& configHome, const ui::FixedClock& clock, int width, int height,
+                          const QString& file)
+{
+    const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
+    app::SetProgramClock(&clock);
+    app::LoadProgramNames();
+    app::LoadComputerZone();
+    auto window = std::make_unique<app::TMapWindow>(app::AppName);
+    EXPECT_TRUE(window->Create());
+    window->ShowWindow(ui::SW_SHOWNORMAL);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QApplication::processEvents();
+        const ui::Rect client = window->GetClientRect();
+        const ui::Rect frame = window->GetWindowRect();
+        window->MoveWindow(frame.left, frame.top, width + frame.Width() - client.Width(),
+                           height + frame.Height() - client.Height(), true);
+    }
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(QImageWriter(file).write(window->HWindow->grab().toImage()));
+    window.reset();
+    app::SetProgramClock(nullptr);
+    qputenv("XDG_CONFIG_HOME", savedHome);
+    return QImage(file);
+}
+
+TEST_F(RenderToolTest, ThePictureIsPixelForPixelWhatQtsGrabAndWriterGave)
+{
+    std::string cities;
+    const char* names[] = {"Athens, Greece", "Bangkok, Thailand", "Beijing, China", "Berlin, Germany",
+                           "Bombay, India", "Chicago, Illinois", "Frankfort, Germany", "Hong Kong",
+                           "Honolulu, Hawaii", "Jerusalem, Israel", "Johannesburg, South Africa", "London, England"};
+    for (int i = 0; i < 12; ++i)
+        cities += "City" + std::to_string(i) + "=" + names[i] + "\n";
+    struct Case {
+        const char* name;
+        std::string ini;
+        const char* at;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"default settings", "[TimeZone]\nTimeZone=19\nDayLight=0\n", "2026-06-21 12:30:00", 640, 400},
+        {"every feature and twelve clocks, a window saved larger",
+         "[Status]\nWidth=780\nHeight=700\n[Display]\nClocks=1\nDateline=1\nLat=1\nBorders=1\n"
+         "[TimeZone]\nTimeZone=19\nDayLight=0\n[Clocks]\n" + cities,
+         "2026-03-21 00:00:00", 701, 433},
+        {"no features, black night", "[Display]\nNone=1\n[Colors]\nNightTimeMask=0\n[TimeZone]\nTimeZone=19\n",
+         "2026-12-31 23:59:59", 333, 250},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Render({"--at", c.at, "--size", QString("%1x%2").arg(c.width).arg(c.height), "--output",
+                                    Output("tool.png")},
+                                   c.ini);
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        ASSERT_EQ(std::sscanf(c.at, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second), 6);
+        const ui::FixedClock clock(year, month, day, hour, minute, second);
+        const QImage shown = ShownWindowPicture(config_.path(), clock, c.width, c.height, Output("shown.png"));
+        const QImage tool(Output("tool.png"));
+        ASSERT_EQ(tool.size(), QSize(c.width, c.height)) << c.name;
+        ASSERT_EQ(shown.size(), tool.size()) << c.name;
+        EXPECT_EQ(tool.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32)) << c.name;
+    }
 }
 
 } // namespace

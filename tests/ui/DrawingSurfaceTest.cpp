@@ -3,6 +3,7 @@
 #include "ui/DisplayInfo.h"
 #include "ui/Icon.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -355,6 +356,113 @@ TEST(DrawingSurfaceCopy, FrameTurnedInTwoPiecesLandsWithWrapAround)
         EXPECT_EQ(window.At(0, 0), frame.At(seamColumn % c.width, 0));
         EXPECT_EQ(window.At(c.width - 1, c.height - 1), frame.At((seamColumn + c.width - 1) % c.width, 0));
     }
+}
+
+TEST(DrawingSurfaceCopy, FrameTurnedInPlaceMatchesTheTwoCopies)
+{
+    // Turning the frame where it was drawn must give the window exactly what
+    // the two copies from a separate frame gave, at every size and seam
+    // tried, at one and two device pixels per logical one; the rows below the
+    // turned area stay as they were.
+    int compared = 0;
+    for (const double ratio : {1.0, 2.0}) {
+        for (int width = 37; width <= 1300; width += 97) {
+            const int height = 9;
+            Canvas frame(width, height + 3, kWhite, ratio);
+            for (int x = 0; x < width; ++x)
+                frame.surface.FillRect(Rect{x, 0, x + 1, height + 3},
+                                       Brush{RGB(static_cast<std::uint8_t>(x & 0xFF), static_cast<std::uint8_t>(x >> 8), 7)});
+            SetWorldMapping(frame.surface, width, height);
+            const Point topLeft = frame.surface.DeviceToLogical(Point{0, 0});
+            const Point bottomRight = frame.surface.DeviceToLogical(Point{width, height});
+            const int left = topLeft.x, top = topLeft.y, right = bottomRight.x, bottom = bottomRight.y;
+            for (int seamX = -16000; seamX < 16000; seamX += 613) {
+                Canvas twoCopies(width, height + 3, kBlack, ratio);
+                SetWorldMapping(twoCopies.surface, width, height);
+                twoCopies.surface.BitBlt(left, top, right - seamX, bottom - top, frame.surface, seamX, top,
+                                         RasterOp::SourceCopy);
+                twoCopies.surface.BitBlt(1 - seamX, top, right + seamX, bottom - top, frame.surface, left, top,
+                                         RasterOp::SourceCopy);
+
+                Canvas inPlace(width, height + 3, kBlack, ratio);
+                inPlace.bitmap.Image() = frame.bitmap.Image().copy();
+                SetWorldMapping(inPlace.surface, width, height);
+                inPlace.surface.RotateLeft(left, top, right, bottom, seamX);
+
+                for (int y = 0; y < twoCopies.bitmap.Height(); ++y)
+                    for (int x = 0; x < twoCopies.bitmap.Width(); ++x) {
+                        const Colour expected = y < height * ratio ? twoCopies.At(x, y) : frame.At(x, y);
+                        ASSERT_EQ(inPlace.At(x, y), expected)
+                            << width << " wide at ratio " << ratio << ", seam " << seamX << ", pixel " << x << ","
+                            << y;
+                    }
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 500);
+}
+
+TEST(DrawingSurfaceCopy, PackedBitmapCopiesLikeItsImage)
+{
+    // A map-like picture: runs of a few colours.
+    Canvas picture(300, 120, RGB(0, 0, 192));
+    picture.surface.FillRect(Rect{40, 10, 200, 100}, Brush{RGB(0, 192, 0)});
+    picture.surface.FillRect(Rect{0, 60, 300, 61}, Brush{RGB(128, 128, 128)});
+    const Bitmap packed = picture.bitmap.Packed();
+    ASSERT_TRUE(packed.IsPacked());
+    EXPECT_EQ(packed.Width(), 300);
+    EXPECT_EQ(packed.Height(), 120);
+    for (int y = 0; y < 120; y += 3)
+        for (int x = 0; x < 300; ++x)
+            ASSERT_EQ(packed.PixelAt(x, y), picture.At(x, y)) << x << "," << y;
+    EXPECT_EQ(packed.PixelAt(300, 0), kBlack);
+
+    // Copies and ANDs from the packed bitmap and from its image agree,
+    // clipped at every edge, and a copy too large to be the same size is
+    // stretched from it all the same.
+    struct Case {
+        int x, y, width, height, sx, sy;
+        RasterOp op;
+    };
+    const Case cases[] = {
+        {0, 0, 300, 120, 0, 0, RasterOp::SourceCopy},
+        {-20, 5, 100, 50, 30, -7, RasterOp::SourceCopy},
+        {250, 100, 100, 100, 150, 50, RasterOp::SourceCopy},
+        {10, 10, 120, 80, 35, 55, RasterOp::SourceAnd},
+    };
+    DrawingSurface packedSource(packed);
+    for (const Case& c : cases) {
+        Canvas fromImage(280, 110, RGB(200, 100, 50));
+        Canvas fromPacked(280, 110, RGB(200, 100, 50));
+        fromImage.surface.BitBlt(c.x, c.y, c.width, c.height, picture.surface, c.sx, c.sy, c.op);
+        fromPacked.surface.BitBlt(c.x, c.y, c.width, c.height, packedSource, c.sx, c.sy, c.op);
+        EXPECT_EQ(fromPacked.bitmap.Image(), fromImage.bitmap.Image()) << c.x << "," << c.y;
+    }
+    Canvas stretchedFromImage(150, 60);
+    Canvas stretchedFromPacked(150, 60);
+    SetWorldMapping(stretchedFromImage.surface, 150, 60);
+    SetWorldMapping(stretchedFromPacked.surface, 150, 60);
+    stretchedFromImage.surface.BitBlt(-16000, 15111, 32001, -29689, picture.surface, 0, 0, RasterOp::SourceCopy);
+    stretchedFromPacked.surface.BitBlt(-16000, 15111, 32001, -29689, packedSource, 0, 0, RasterOp::SourceCopy);
+    EXPECT_EQ(stretchedFromPacked.bitmap.Image(), stretchedFromImage.bitmap.Image());
+}
+
+TEST(DrawingSurfaceCopy, PackingKeepsPicturesThatWouldNotShrink)
+{
+    // Every pixel different from its neighbour: runs would take more room
+    // than the image, so the bitmap stays as it is.
+    Canvas stripes(64, 16);
+    for (int x = 0; x < 64; x += 2)
+        stripes.surface.FillRect(Rect{x, 0, x + 1, 16}, Brush{kBlack});
+    EXPECT_FALSE(stripes.bitmap.Packed().IsPacked());
+    EXPECT_TRUE(stripes.bitmap.Packed().SharesPixelsWith(stripes.bitmap));
+    EXPECT_TRUE(Bitmap{}.Packed().IsNull());
+    // Nothing can be drawn into a packed bitmap.
+    Canvas plain(64, 16, RGB(1, 2, 3));
+    DrawingSurface intoPacked(plain.bitmap.Packed());
+    intoPacked.FillRect(Rect{0, 0, 64, 16}, Brush{kBlack});
+    EXPECT_EQ(intoPacked.SelectedBitmap().PixelAt(5, 5), RGB(1, 2, 3));
 }
 
 TEST(DrawingSurfaceCopy, EachSurfaceConvertsThroughItsOwnMapping)

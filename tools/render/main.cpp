@@ -43,7 +43,8 @@ void SettleEvents()
 }
 
 // Gives the window a client area of exactly the asked size, whatever the
-// menu bar and frame take.
+// menu bar and frame take. Called before anything has been painted, so the
+// window's images are made once, at this size.
 void SizeClientArea(app::TMapWindow& window, int width, int height)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -52,8 +53,7 @@ void SizeClientArea(app::TMapWindow& window, int width, int height)
             return;
         const ui::Rect frame = window.GetWindowRect();
         window.MoveWindow(frame.left, frame.top, width + frame.Width() - client.Width(),
-                          height + frame.Height() - client.Height(), true);
-        SettleEvents();
+                          height + frame.Height() - client.Height(), false);
     }
 }
 
@@ -94,16 +94,20 @@ int main(int argc, char** argv)
     app::LowMemoryKB = app::MemoryFloorsFor((ui::GetWinFlags() & ui::WF_ENHANCED) != 0).lowMemoryKB;
 
     // The window is dropped without its exit routine: rendering never writes the settings file.
+    // It starts at the asked size, not the saved one, is never shown on a
+    // screen, and paints once, when the events are handled after the sizing.
+    ui::DrawWindowsOffScreen();
     auto window = std::make_unique<app::TMapWindow>(app::AppName);
+    window->Attr.X = 0;
+    window->Attr.Y = 0;
+    window->Attr.W = options.width;
+    window->Attr.H = options.height;
     if (!window->Create()) {
         std::fprintf(stderr, "orlavex-render: the main window could not be created\n");
         return kCannotWrite;
     }
     window->ShowWindow(ui::SW_SHOWNORMAL);
-    SettleEvents();
     SizeClientArea(*window, options.width, options.height);
-    window->InvalidateRect(false);
-    window->UpdateWindow();
     SettleEvents();
 
     const std::string error = options.writePicture ? ui::SaveClientArea(*window, options.output) : std::string();

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Whole-process figures of Orla Vex, for one or more builds side by side:
+#
+#   1. the render tool against xplanet, in pairs (render, xplanet, render, ...):
+#      wall time of each run and its peak resident memory (/usr/bin/time -v),
+#      medians and the median of the pair-by-pair ratios;
+#   2. the running program's resident memory with twelve clocks, a while
+#      after it has started;
+#   3. the CPU time of the live 15-second tick: the program's user + system
+#      time from /proc/PID/stat over a stretch of minutes, divided by the
+#      ticks in it.
+#
+# Usage: bench/measure.sh [--runs N] [--tick-minutes M] [--display :N] [--skip-live] [BUILD_DIR ...]
+#   BUILD_DIR  a configured and built tree (default: build); several are measured in one run
+#   --runs     render pairs per size (default 5; 3 at 7680x4320)
+#   --tick-minutes  length of the tick measurement (default 10); the builds run at the same time
+#   --display  X display for the running program; an Xvfb of its own is started there
+#              (default :99); the live figures are skipped when Xvfb is not installed
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+runs=5
+tick_minutes=10
+display=:99
+live=1
+builds=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --tick-minutes) tick_minutes=$2; shift 2 ;;
+    --display) display=$2; shift 2 ;;
+    --skip-live) live=0; shift ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    *) builds+=("$1"); shift ;;
+  esac
+done
+[ ${#builds[@]} -gt 0 ] || builds=("$root/build")
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  for pid in $(cat "$work"/pids 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Runs a command once; prints "wall_seconds peak_MiB".
+timed() {
+  local out=$work/time.txt start end
+  start=$(date +%s%N)
+  /usr/bin/time -v -o "$out" "$@" >/dev/null 2>&1
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) '/Maximum resident set size/ { printf "%.4f %.1f\n", ns / 1e9, $NF / 1024 }' "$out"
+}
+
+echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors"
+
+# 1. Render against xplanet.
+if command -v xplanet >/dev/null; then
+  echo
+  echo "## orlavex-render against xplanet (-projection rectangular -num_times 1 -starfreq 0), default settings"
+  printf '%-40s %-10s %8s %8s %9s %9s %9s %9s\n' build size wall_s xpl_s wall/xpl peak_MiB xpl_MiB peak/xpl
+  for size in 1920x1080 7680x4320; do
+    n=$runs
+    [ "$size" = 7680x4320 ] && [ "$n" -gt 3 ] && n=3
+    for build in "${builds[@]}"; do
+      config=$(mktemp -d -p "$work")
+      : >"$work/pairs"
+      for _ in $(seq "$n"); do
+        a=$(XDG_CONFIG_HOME=$config timed "$build/tools/render/orlavex-render" --at "2026-06-21 12:30:00" \
+              --size "$size" --output "$work/render.png")
+        b=$(timed xplanet -projection rectangular -num_times 1 -starfreq 0 -geometry "$size" \
+              -output "$work/xplanet.png")
+        echo "$a $b" >>"$work/pairs"
+      done
+      printf '%-40s %-10s %8.3f %8.3f %9.3f %9.1f %9.1f %9.2f\n' "$build" "$size" \
+        "$(awk '{print $1}' "$work/pairs" | median)" "$(awk '{print $3}' "$work/pairs" | median)" \
+        "$(awk '{print $1 / $3}' "$work/pairs" | median)" \
+        "$(awk '{print $2}' "$work/pairs" | median)" "$(awk '{print $4}' "$work/pairs" | median)" \
+        "$(awk '{print $2 / $4}' "$work/pairs" | median)"
+    done
+  done
+else
+  echo "xplanet is not installed: no render comparison"
+fi
+
+[ "$live" = 1 ] || exit 0
+if ! command -v Xvfb >/dev/null; then
+  echo "Xvfb is not installed: no figures of the running program"
+  exit 0
+fi
+Xvfb "$display" -screen 0 4000x2400x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 2
+export DISPLAY=$display
+
+# A settings directory with twelve clocks and the window at the given place and size.
+settings() {
+  local dir=$1 left=$2 width=$3 height=$4 i
+  mkdir -p "$dir/orlavex"
+  {
+    printf '[Status]\nLeft=%s\nTop=0\nWidth=%s\nHeight=%s\nMaximized=0\n' "$left" "$width" "$height"
+    printf '[Display]\nClocks=1\nDateline=1\nLat=1\nBorders=1\n[TimeZone]\nTimeZone=19\nDayLight=0\n[Clocks]\n'
+    i=0
+    awk -F'\t' '!/^#/ && NF > 3 { print $1 }' "$root/tools/generators/cities.tsv" | head -12 |
+      while read -r city; do printf 'City%d=%s\n' "$i" "$city"; i=$((i + 1)); done
+  } >"$dir/orlavex/OVEX.INI"
+}
+
+start_program() { # build left width height -> pid
+  local config
+  config=$(mktemp -d -p "$work")
+  settings "$config" "$2" "$3" "$4"
+  XDG_CONFIG_HOME=$config "$1/app/orlavex" >/dev/null 2>&1 &
+  echo $! >>"$work/pids"
+  echo $!
+}
+
+rss_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1000 }' "/proc/$1/status"; }
+# User + system time of the whole process in clock ticks (/proc/PID/stat), and
+# the run time of all its threads in nanoseconds (schedstat), finer grained.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+run_ns() { cat "/proc/$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
+
+# 2. Resident memory.
+echo
+echo "## the running program with twelve clocks: resident memory 10 s after start (window size as set in OVEX.INI)"
+printf '%-40s %-10s %8s %8s\n' build window rss_MB rss_MiB
+for size in 1280x800 3840x2160; do
+  for build in "${builds[@]}"; do
+    pid=$(start_program "$build" 0 "${size%x*}" "${size#*x}")
+    sleep 10
+    printf '%-40s %-10s %8s %8s\n' "$build" "$size" "$(rss_mb "$pid")" "$(rss_mib "$pid")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  done
+done
+
+# 3. The live tick, all builds at once, side by side on the display.
+echo
+echo "## the live 15-second tick at 1280x800 with twelve clocks: CPU over $tick_minutes minutes"
+printf '%-40s %7s %10s %12s %18s\n' build ticks cpu_ms ms_per_tick schedstat_ms/tick
+hz=$(getconf CLK_TCK)
+pids=()
+left=0
+for build in "${builds[@]}"; do
+  pids+=("$(start_program "$build" "$left" 1280 800)")
+  left=$((left + 1300))
+done
+sleep 20
+before=()
+before_ns=()
+for pid in "${pids[@]}"; do
+  before+=("$(cpu_ticks "$pid")")
+  before_ns+=("$(run_ns "$pid")")
+done
+sleep $((tick_minutes * 60))
+ticks=$((tick_minutes * 60 / 15))
+for i in "${!pids[@]}"; do
+  used=$(($(cpu_ticks "${pids[$i]}") - before[i]))
+  used_ns=$(($(run_ns "${pids[$i]}") - before_ns[i]))
+  awk -v b="${builds[$i]}" -v t=$ticks -v u=$used -v hz="$hz" -v ns=$used_ns \
+    'BEGIN { printf "%-40s %7d %10.0f %12.2f %18.2f\n", b, t, u * 1000 / hz, u * 1000 / hz / t, ns / 1e6 / t }'
+done
