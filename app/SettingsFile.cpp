@@ -106,4 +106,10 @@ void WriteColourSettings(const std::string& fileName, std::uint8_t dayColor, std
     WriteInt("Colors", "CityBackground", cityBackground, fileName);
 }
 
+void WriteTimeZoneSettings(const std::string& fileName, int dayLight, int timeZone)
+{
+    WriteInt("TimeZone", "DayLight", dayLight, fileName);
+    WriteInt("TimeZone", "TimeZone", timeZone, fileName);
+}
+
 } // namespace app

@@ -58,6 +58,11 @@ void WriteExitSettings(const std::string& fileName, const ExitSettings& settings
 void WriteColourSettings(const std::string& fileName, std::uint8_t dayColor, std::uint8_t nightMask,
                          bool cityBackground);
 
+// Written when the Time Zone dialog closes with OK, changed or not:
+// [TimeZone] DayLight (the box's state, 0 or 1), then TimeZone. Once stored,
+// these keys hold over the zone the system reports.
+void WriteTimeZoneSettings(const std::string& fileName, int dayLight, int timeZone);
+
 // The city text of a slot up to its first comma.
 std::string LabelOf(const std::string& city);
 

@@ -7,6 +7,7 @@
 #include "time/ClockLayout.h"
 #include "time/ClockSlot.h"
 #include "time/TClockWindow.h"
+#include "time/ZoneTransfer.h"
 #include "time/IntlSettings.h"
 #include "ui/Menu.h"
 #include "ui/Resource.h"
@@ -90,10 +91,7 @@ public:
     int ClockStripHeight() const;
 
     // Transfer records of the dialogs.
-    struct ZoneTransferRecord {
-        std::unique_ptr<ui::ListData> ZoneList;
-        std::uint16_t DaylightCheck = 0;
-    } ZoneTransfer;
+    worldtime::ZoneTransferRecord ZoneTransfer;
     struct ColorTransferRecord {
         ui::ScrollData Day;
         ui::ScrollData Night;

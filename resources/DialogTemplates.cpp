@@ -6,7 +6,7 @@ namespace resources {
 
 void InstallDialogTemplates()
 {
-    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg};
+    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg, kTimeZoneDlg};
     ui::InstallDialogTemplates(kTemplates);
 }
 
