@@ -1,31 +1,42 @@
 #include "app/DesktopPlacement.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
-constexpr int kMargin = 30;
+constexpr long long kMargin = 30;
 }
 
 ui::Rect ClampToDesktop(const ui::Rect& placement, const ui::Rect& desktop)
 {
-    const ui::Rect reachable{desktop.left + kMargin, desktop.top + kMargin, desktop.right - kMargin,
-                             desktop.bottom - kMargin};
+    const ui::Rect reachable{ui::SaturateToInt(desktop.left + kMargin), ui::SaturateToInt(desktop.top + kMargin),
+                             ui::SaturateToInt(desktop.right - kMargin), ui::SaturateToInt(desktop.bottom - kMargin)};
     if (ui::Intersects(placement, reachable))
         return placement;
 
     // Every test looks at the rectangle as saved; at most one shift per axis applies.
     const ui::Rect& saved = placement;
-    int dx = 0;
-    int dy = 0;
+    long long dx = 0;
+    long long dy = 0;
     if (saved.left > reachable.right)
-        dx = -(saved.left - reachable.right + kMargin);
+        dx = -(static_cast<long long>(saved.left) - reachable.right + kMargin);
     else if (saved.right < reachable.left)
-        dx = reachable.left - saved.right + kMargin;
+        dx = static_cast<long long>(reachable.left) - saved.right + kMargin;
     if (saved.top < reachable.top)
-        dy = reachable.top - saved.top;
+        dy = static_cast<long long>(reachable.top) - saved.top;
     else if (saved.top > reachable.bottom)
-        dy = -(saved.top - reachable.bottom + kMargin);
-    return ui::Rect{saved.left + dx, saved.top + dy, saved.right + dx, saved.bottom + dy};
+        dy = -(static_cast<long long>(saved.top) - reachable.bottom + kMargin);
+    return ui::Rect{ui::SaturateToInt(saved.left + dx), ui::SaturateToInt(saved.top + dy),
+                    ui::SaturateToInt(saved.right + dx), ui::SaturateToInt(saved.bottom + dy)};
+}
+
+ui::Rect LimitToDesktopSize(const ui::Rect& placement, const ui::Rect& desktop)
+{
+    const int width = std::min(placement.Width(), desktop.Width());
+    const int height = std::min(placement.Height(), desktop.Height());
+    return ui::Rect{placement.left, placement.top, ui::SaturateToInt(static_cast<long long>(placement.left) + width),
+                    ui::SaturateToInt(static_cast<long long>(placement.top) + height)};
 }
 
 } // namespace app

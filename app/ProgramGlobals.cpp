@@ -3,6 +3,11 @@
 #include "time/ComputerZone.h"
 #include "ui/StringTable.h"
 #include "ui/SystemClock.h"
+#include "ui/SystemTimeZone.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
 
 namespace app {
 
@@ -28,9 +33,25 @@ namespace app {
 
 void LoadComputerZone()
 {
-    const worldtime::ComputerZone zone = worldtime::ReadComputerZone(ProgramClock());
+    const std::optional<worldtime::ComputerZone> followed = worldtime::FollowedComputerZone(ProgramClock());
+    const worldtime::ComputerZone zone = followed ? *followed : worldtime::ReadComputerZone(ProgramClock());
     DayLight = zone.dayLight;
     TimeZone = zone.timeZone;
+    if (followed) {
+        const std::string notice = worldtime::ZoneTableNotice(ui::SystemTimeZone(ProgramClock().Now()));
+        if (!notice.empty())
+            std::fprintf(stderr, "orlavex: %s\n", notice.c_str());
+    }
+}
+
+bool FollowSystemZone()
+{
+    const std::optional<worldtime::ComputerZone> zone = worldtime::FollowedComputerZone(ProgramClock());
+    if (!zone || (zone->timeZone == TimeZone && zone->dayLight == DayLight))
+        return false;
+    TimeZone = zone->timeZone;
+    DayLight = zone->dayLight;
+    return true;
 }
 
 } // namespace app

@@ -38,7 +38,14 @@ inline constexpr int kHelpOnHelpString = 147;
 void LoadProgramNames();
 
 // Reads the computer's zone and daylight-saving flag (settings file first,
-// then the system's own zone) into TimeZone and DayLight.
+// then the system's own zone) into TimeZone and DayLight. When the zone
+// comes from a system offset that the zone table lacks, says so once on
+// standard error.
 void LoadComputerZone();
+
+// While the settings file holds no TimeZone, takes TimeZone and DayLight from
+// the system's zone again, so that a daylight-saving change or a new system
+// zone shows without a restart. True when either of them changed.
+bool FollowSystemZone();
 
 } // namespace app

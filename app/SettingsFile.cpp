@@ -3,6 +3,10 @@
 #include "ui/ProfileFile.h"
 #include "ui/StringTable.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
 namespace app {
 
 namespace {
@@ -29,9 +33,23 @@ constexpr DisplayKey kDisplayKeys[] = {
     {"DatelineDay", &DisplayFlags::datelineDay},
 };
 
-void WriteInt(const char* section, const std::string& key, int value, const std::string& fileName)
+ui::ProfileEntry IntEntry(const char* section, const std::string& key, int value)
 {
-    ui::WritePrivateProfileString(section, key, std::to_string(value), fileName);
+    return ui::ProfileEntry{section, key, std::to_string(value)};
+}
+
+// Positions and sizes as the window system of the stored file counted them: signed 16-bit.
+int ReadShort(const char* section, const char* key, int defaultValue, const std::string& fileName)
+{
+    return std::clamp(ReadInt(section, key, defaultValue, fileName), int{INT16_MIN}, int{INT16_MAX});
+}
+
+bool Write(const std::string& fileName, const std::vector<ui::ProfileEntry>& entries)
+{
+    const ui::ProfileWriteResult result = ui::WritePrivateProfileStrings(entries, fileName);
+    if (!result)
+        std::fprintf(stderr, "orlavex: settings not saved to %s: %s\n", result.path.c_str(), result.reason.c_str());
+    return result.ok;
 }
 
 } // namespace
@@ -46,10 +64,10 @@ std::string LabelOf(const std::string& city)
 StoredSettings ReadStoredSettings(const std::string& fileName)
 {
     StoredSettings s;
-    const int left = ReadInt("Status", "Left", 0, fileName);
-    const int top = ReadInt("Status", "Top", 0, fileName);
-    int width = ReadInt("Status", "Width", kDefaultSize, fileName);
-    int height = ReadInt("Status", "Height", kDefaultSize, fileName);
+    const int left = ReadShort("Status", "Left", 0, fileName);
+    const int top = ReadShort("Status", "Top", 0, fileName);
+    int width = ReadShort("Status", "Width", kDefaultSize, fileName);
+    int height = ReadShort("Status", "Height", kDefaultSize, fileName);
     // A window of no size could never be seen or grabbed again.
     if (width <= 0)
         width = kDefaultSize;
@@ -80,36 +98,47 @@ StoredSettings ReadStoredSettings(const std::string& fileName)
 
 bool ReadMaximized(const std::string& fileName) { return ReadInt("Status", "Maximized", 0, fileName) != 0; }
 
-void WriteExitSettings(const std::string& fileName, const ExitSettings& s)
+std::vector<ui::ProfileEntry> ExitEntries(const ExitSettings& s)
 {
-    WriteInt("Status", "Left", s.placement.left, fileName);
-    WriteInt("Status", "Top", s.placement.top, fileName);
-    WriteInt("Status", "Width", s.placement.Width(), fileName);
-    WriteInt("Status", "Height", s.placement.Height(), fileName);
-    WriteInt("Status", "Maximized", s.maximized ? 1 : 0, fileName);
-
+    std::vector<ui::ProfileEntry> entries{
+        IntEntry("Status", "Left", s.placement.left),
+        IntEntry("Status", "Top", s.placement.top),
+        IntEntry("Status", "Width", s.placement.Width()),
+        IntEntry("Status", "Height", s.placement.Height()),
+        IntEntry("Status", "Maximized", s.maximized ? 1 : 0),
+    };
     for (const DisplayKey& entry : kDisplayKeys)
-        WriteInt("Display", entry.key, s.display.*entry.flag, fileName);
-
+        entries.push_back(IntEntry("Display", entry.key, s.display.*entry.flag));
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         const std::string index = std::to_string(i);
-        ui::WritePrivateProfileString("Clocks", "City" + index, s.clocks.cities[i], fileName);
-        WriteInt("Clocks", "DSTChoice" + index, s.clocks.dstChoices[i], fileName);
+        entries.push_back(ui::ProfileEntry{"Clocks", "City" + index, s.clocks.cities[i]});
+        entries.push_back(IntEntry("Clocks", "DSTChoice" + index, s.clocks.dstChoices[i]));
     }
+    return entries;
 }
 
-void WriteColourSettings(const std::string& fileName, std::uint8_t dayColor, std::uint8_t nightMask,
+std::vector<ui::ProfileEntry> ColourEntries(std::uint8_t dayColor, std::uint8_t nightMask, bool cityBackground)
+{
+    return {IntEntry("Colors", "DayTimeColor", dayColor), IntEntry("Colors", "NightTimeMask", nightMask),
+            IntEntry("Colors", "CityBackground", cityBackground)};
+}
+
+std::vector<ui::ProfileEntry> ZoneEntries(int dayLightCheck, int timeZone)
+{
+    return {IntEntry("TimeZone", "DayLight", dayLightCheck), IntEntry("TimeZone", "TimeZone", timeZone)};
+}
+
+bool WriteExitSettings(const std::string& fileName, const ExitSettings& s) { return Write(fileName, ExitEntries(s)); }
+
+bool WriteColourSettings(const std::string& fileName, std::uint8_t dayColor, std::uint8_t nightMask,
                          bool cityBackground)
 {
-    WriteInt("Colors", "DayTimeColor", dayColor, fileName);
-    WriteInt("Colors", "NightTimeMask", nightMask, fileName);
-    WriteInt("Colors", "CityBackground", cityBackground, fileName);
+    return Write(fileName, ColourEntries(dayColor, nightMask, cityBackground));
 }
 
-void WriteTimeZoneSettings(const std::string& fileName, int dayLight, int timeZone)
+bool WriteZoneSettings(const std::string& fileName, int dayLightCheck, int timeZone)
 {
-    WriteInt("TimeZone", "DayLight", dayLight, fileName);
-    WriteInt("TimeZone", "TimeZone", timeZone, fileName);
+    return Write(fileName, ZoneEntries(dayLightCheck, timeZone));
 }
 
 } // namespace app

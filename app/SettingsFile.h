@@ -2,10 +2,12 @@
 
 #include "time/ClockSlot.h"
 #include "ui/Geometry.h"
+#include "ui/ProfileFile.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -29,6 +31,8 @@ struct ClockSettings {
     std::array<int, worldtime::kClockSlotCount> dstChoices{};
 };
 
+// The window's stored place and size are held to the signed 16-bit range
+// before any arithmetic; a width or height of 0 or less gives the default.
 struct StoredSettings {
     ui::Rect placement{0, 0, 200, 200};
     bool cityBackground = false;
@@ -52,16 +56,30 @@ struct ExitSettings {
     ClockSettings clocks;
 };
 
-void WriteExitSettings(const std::string& fileName, const ExitSettings& settings);
+// Each of the program's three write sets below is written as ONE replacement
+// of the file (ui::WritePrivateProfileStrings: one lock, one parse, one
+// atomic rename), its keys in the order given, so that a kill leaves the old
+// file or the new one and two instances' writes follow each other whole. A
+// write that fails prints one line on standard error naming the file and the
+// reason; the program goes on as before. Each returns whether the write stuck.
 
-// Written when the Colors dialog closes with OK.
-void WriteColourSettings(const std::string& fileName, std::uint8_t dayColor, std::uint8_t nightMask,
+// The exit set: [Status] Left, Top, Width, Height, Maximized; [Display] Lat,
+// Borders, Dateline, None, Clocks, DatelineDate, DatelineDay; [Clocks]
+// City0, DSTChoice0, ..., City11, DSTChoice11. For every way out.
+bool WriteExitSettings(const std::string& fileName, const ExitSettings& settings);
+
+// [Colors] DayTimeColor, NightTimeMask, CityBackground: when the Colors dialog closes with OK.
+bool WriteColourSettings(const std::string& fileName, std::uint8_t dayColor, std::uint8_t nightMask,
                          bool cityBackground);
 
-// Written when the Time Zone dialog closes with OK, changed or not:
-// [TimeZone] DayLight (the box's state, 0 or 1), then TimeZone. Once stored,
-// these keys hold over the zone the system reports.
-void WriteTimeZoneSettings(const std::string& fileName, int dayLight, int timeZone);
+// [TimeZone] DayLight (the dialog's check state, 0 or 1), then TimeZone:
+// when the Time Zone dialog closes with OK.
+bool WriteZoneSettings(const std::string& fileName, int dayLightCheck, int timeZone);
+
+// The entries of each set, in the order they are written.
+std::vector<ui::ProfileEntry> ExitEntries(const ExitSettings& settings);
+std::vector<ui::ProfileEntry> ColourEntries(std::uint8_t dayColor, std::uint8_t nightMask, bool cityBackground);
+std::vector<ui::ProfileEntry> ZoneEntries(int dayLightCheck, int timeZone);
 
 // The city text of a slot up to its first comma.
 std::string LabelOf(const std::string& city);

@@ -1,6 +1,7 @@
 #include "app/TGrayWindow.h"
 
 #include "resources/CommandIds.h"
+#include "ui/Accessibility.h"
 #include "ui/Brush.h"
 #include "ui/DrawingSurface.h"
 #include "ui/Icon.h"
@@ -22,6 +23,7 @@ TGrayWindow::TGrayWindow(ui::TWindow* parent, bool visible) : ui::TWindow(parent
 const ui::ResponseTable& TGrayWindow::ClassResponses()
 {
     static const ui::ResponseTable table = ui::MakeResponseTable<TGrayWindow, ui::TWindow>({
+        {ui::Message(ui::WM_CREATE), &TGrayWindow::WMCreate},
         {ui::Message(ui::WM_NCHITTEST), &TGrayWindow::WMNCHitTest},
     });
     return table;
@@ -35,6 +37,9 @@ void TGrayWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     if (!icon.IsNull())
         dc.DrawIcon(BandRect.right - kIconSize, (BandRect.bottom + BandRect.top) / 2 - kIconSize / 2, icon);
 }
+
+// The band only frames the clocks, so a screen reader passes over it.
+void TGrayWindow::WMCreate(ui::TMessage&) { ui::HideFromAccessibility(*this); }
 
 void TGrayWindow::WMNCHitTest(ui::TMessage& msg) { msg.Result = ui::HTTRANSPARENT; }
 

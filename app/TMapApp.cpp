@@ -8,6 +8,8 @@
 #include "ui/Dialog.h"
 #include "ui/ExitRequests.h"
 #include "ui/MessageBox.h"
+#include "ui/Platform.h"
+#include "ui/ProfileFile.h"
 #include "ui/StringTable.h"
 #include "ui/SystemInfo.h"
 #include "ui/SystemNotices.h"
@@ -30,12 +32,16 @@ int Refuse(int messageString)
 
 TMapApp::TMapApp(const std::string& name, int cmdShow) : ui::TApplication(name, cmdShow) {}
 
-TMapApp::~TMapApp() = default;
+TMapApp::~TMapApp() { ui::SetSessionLostHandler(nullptr); }
 
 void TMapApp::InitMainWindow()
 {
     ui::SetApplicationIcon(resources::kIconName);
-    MainWindow = new TMapWindow(Name);
+    auto* window = new TMapWindow(Name);
+    MainWindow = window;
+    // When the display goes without a close (the X server ends at logout),
+    // the settings are still saved.
+    ui::SetSessionLostHandler([window] { window->SaveExitSettingsWithoutDisplay(); });
     HookInstance = ui::SetWindowsHook(&HelpKeyFilter);
 }
 
@@ -85,6 +91,8 @@ int WinMain(int nCmdShow)
     if (!MemoryPasses(ui::GetFreeSpace(), floors.startupKB))
         return Refuse(kMemoryString);
 
+    // A write cut short by a crash or a kill may have left its temporary file.
+    ui::RemoveStaleProfileTemporaries(SettingsFileName);
     const bool maximized = ReadMaximized(SettingsFileName);
     LoadComputerZone();
 

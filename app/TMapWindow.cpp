@@ -2,9 +2,9 @@
 
 #include "app/DesktopPlacement.h"
 #include "app/ProgramGlobals.h"
-#include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
 #include "dialogs/TBaseDialog.h"
+#include "map/MapDescription.h"
 #include "resources/CommandIds.h"
 #include "time/CityTable.h"
 #include "time/ClockLayout.h"
@@ -50,7 +50,8 @@ constexpr std::uint32_t kTopicHelpMenu = 300;
 
 } // namespace
 
-TMapWindow::TMapWindow(const std::string& title) : ui::TWindow(nullptr, title)
+TMapWindow::TMapWindow(const std::string& title)
+    : ui::TWindow(nullptr, title), MapRegion(*this, ui::AccessibleRole::Graphic, map::kMapAccessibleName)
 {
     for (int i = 0; i < 5; ++i)
         choiceTexts_[i] = ui::LoadString(kFirstChoiceString + i, kTextBuffer);
@@ -163,7 +164,10 @@ void TMapWindow::GetWindowClass(ui::WindowClass& windowClass)
 
 void TMapWindow::ClampToDesktop()
 {
-    PlacementRect = app::ClampToDesktop(PlacementRect, ui::GetDesktopWindowRect());
+    // A stored size larger than the desktop would make a window that nobody
+    // can see whole, and costs its bitmaps' memory at every repaint.
+    const ui::Rect desktop = ui::GetDesktopWindowRect();
+    PlacementRect = app::ClampToDesktop(LimitToDesktopSize(PlacementRect, desktop), desktop);
     Attr.X = PlacementRect.left;
     Attr.Y = PlacementRect.top;
     Attr.W = PlacementRect.Width();
@@ -268,8 +272,14 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     inputs.Intl = &Intl;
     inputs.LowMemoryKB = LowMemoryKB;
 
+    // The clocks follow every paint that did not fail, also one that had no
+    // map area to draw (a client area no taller than the strip).
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
     if (outcome.painted) {
+        MapRegion.SetRect(ui::Rect{0, 0, inputs.ClientSize.cx, inputs.ClientSize.cy - inputs.ClockStripHeight});
+        MapRegion.SetDescription(map::DescribeMap(inputs));
+    }
+    if (!outcome.failed) {
         bool clocksTold = false;
         for (worldtime::TClockWindow* clock : Clocks) {
             if (clock) {
@@ -289,6 +299,7 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
 void TMapWindow::WMSize(ui::TMessage& msg)
 {
     const auto sizeType = static_cast<unsigned>(msg.WParam);
+    maximized_ = sizeType == ui::SIZE_MAXIMIZED;
     if (sizeType != ui::SIZE_MINIMIZED && sizeType != ui::SIZE_MAXIMIZED)
         PlacementRect = GetWindowRect();
     ui::TWindow::WMSize(msg);
@@ -320,9 +331,19 @@ void TMapWindow::WMMenuSelect(ui::TMessage& msg)
     }
 }
 
-void TMapWindow::WMTimer(ui::TMessage&) { InvalidateRect(false); }
+// Both take the computer's zone from the system again first (while none is
+// stored), so that the frame shows the time as the system now keeps it.
+void TMapWindow::WMTimer(ui::TMessage&)
+{
+    FollowSystemZone();
+    InvalidateRect(false);
+}
 
-void TMapWindow::WMTimeChange(ui::TMessage&) { InvalidateRect(false); }
+void TMapWindow::WMTimeChange(ui::TMessage&)
+{
+    FollowSystemZone();
+    InvalidateRect(false);
+}
 
 void TMapWindow::WMWinIniChange(ui::TMessage&)
 {
@@ -422,15 +443,8 @@ void TMapWindow::AskToCheckDateAndTime()
 
 void TMapWindow::WriteExitSet()
 {
-    ExitSettings out;
-    out.placement = PlacementRect;
-    out.maximized = IsZoomed();
-    out.display = DisplayFlags{ShowGrid, ShowBorders, ShowDateline, NoFeatures, ShowClocks, DatelineDate, DatelineDay};
-    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        out.clocks.cities[i] = ClockSlots[i].City;
-        out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;
-    }
-    WriteExitSettings(SettingsFileName, out);
+    exitWritten_ = true;
+    WriteExitSettings(SettingsFileName, CurrentExitSettings(IsZoomed()));
 }
 
 bool TMapWindow::StartDateTimeTool()
@@ -440,6 +454,29 @@ bool TMapWindow::StartDateTimeTool()
         return true;
     ui::MessageBox(HWindow, ui::LoadString(kCannotRunToolString, kToolBuffer), AppName, ui::MB_ICONEXCLAMATION);
     return false;
+}
+
+ExitSettings TMapWindow::CurrentExitSettings(bool maximized) const
+{
+    ExitSettings out;
+    out.placement = PlacementRect;
+    out.maximized = maximized;
+    out.display = DisplayFlags{ShowGrid, ShowBorders, ShowDateline, NoFeatures, ShowClocks, DatelineDate, DatelineDay};
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        out.clocks.cities[i] = ClockSlots[i].City;
+        out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;
+    }
+    return out;
+}
+
+void TMapWindow::SaveExitSettingsWithoutDisplay()
+{
+    // The exit routine may be waiting in its prompt when the display goes:
+    // what counts is whether the settings were written, not whether it began.
+    if (exitWritten_)
+        return;
+    exitWritten_ = true;
+    WriteExitSettings(SettingsFileName, CurrentExitSettings(maximized_));
 }
 
 } // namespace app

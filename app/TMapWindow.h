@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SettingsFile.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
@@ -9,6 +10,7 @@
 #include "time/TClockWindow.h"
 #include "time/ZoneTransfer.h"
 #include "time/IntlSettings.h"
+#include "ui/AccessibleRegion.h"
 #include "ui/Menu.h"
 #include "ui/Resource.h"
 #include "ui/TransferData.h"
@@ -82,6 +84,11 @@ public:
     // Starts the date-and-time tool; false (after telling the user) when it
     // could not be started.
     bool StartDateTimeTool();
+    // The exit settings of PrepareExit, written from memory alone, for when
+    // the display has gone; does nothing once the exit set has been written.
+    void SaveExitSettingsWithoutDisplay();
+    // What the exit writes, as the window stands now.
+    ExitSettings CurrentExitSettings(bool maximized) const;
     // Halves the window (or restores it from maximised); true when it got smaller.
     bool ShrinkWindow();
 
@@ -143,6 +150,10 @@ public:
     // The clock windows' view of this window's state, as it stands now.
     void RefreshClockView();
 
+    // The map area as assistive technology sees it: named "World map" and
+    // described, at every repaint, by what the frame shows.
+    ui::AccessibleRegion MapRegion;
+
 private:
     // The date-and-time prompt of the exit routine.
     void AskToCheckDateAndTime();
@@ -155,6 +166,8 @@ private:
     std::array<std::string, 5> choiceTexts_; // "Default", "Yes", "No", "None", ","
     bool exitPrepared_ = false;
     bool exitRunning_ = false; // PrepareExit is under way (its prompt may be up)
+    bool maximized_ = false; // as the last WM_SIZE said, for an exit without the display
+    bool exitWritten_ = false; // the exit set has been written (or the display went and it was saved then)
 };
 
 } // namespace app

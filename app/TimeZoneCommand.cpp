@@ -43,7 +43,7 @@ void TMapWindow::CMTimeZone(ui::TMessage&)
             break;
         }
     }
-    WriteTimeZoneSettings(SettingsFileName, ZoneTransfer.DaylightCheck, TimeZone);
+    WriteZoneSettings(SettingsFileName, ZoneTransfer.DaylightCheck, TimeZone);
     DayLight = ZoneTransfer.DaylightCheck != 0 ? 1 : 0;
 
     // The night, the date-line labels and, through the paint, every clock

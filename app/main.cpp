@@ -1,13 +1,19 @@
-// The program's entry point: the window system's session with the program's
-// resources, then the program's own start-up.
+// The program's entry point: its command line, the window system's session
+// with the program's resources, then the program's own start-up.
 #include "app/TMapApp.h"
 #include "resources/InstallResources.h"
+#include "ui/CommandLine.h"
 #include "ui/Messages.h"
 #include "ui/Platform.h"
 
 int main(int argc, char** argv)
 {
-    ui::Platform platform(argc, argv);
+    const ui::ProgramInfo program{
+        "orlavex", ORLAVEX_VERSION, ORLAVEX_APP_ID,
+        "Orla Vex, a world clock: a map of day and night and the time of chosen cities."};
+    if (const auto status = ui::ReadCommandLine(argc, argv, program))
+        return *status;
+    ui::Platform platform(argc, argv, program);
     resources::InstallResources();
     return app::WinMain(ui::SW_SHOWNORMAL);
 }

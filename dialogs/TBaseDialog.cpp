@@ -1,6 +1,5 @@
 #include "dialogs/TBaseDialog.h"
 
-#include "dialogs/DialogCentring.h"
 #include "ui/HelpEngine.h"
 #include "ui/SystemInfo.h"
 
@@ -29,7 +28,9 @@ void TBaseDialog::WMInitDialog(ui::TMessage& msg)
     const ui::Rect owner =
         Parent && ui::IsWindow(Parent->HWindow) ? Parent->GetWindowRect() : ui::GetDesktopWindowRect();
     const ui::Rect dialog = GetWindowRect();
-    const ui::Point place = CentreOver(owner, dialog, ui::GetScreenSize());
+    // Kept on the desktop of all screens, so a dialog over a window on a
+    // second monitor opens there.
+    const ui::Point place = ui::CentreOver(owner, {dialog.Width(), dialog.Height()}, ui::GetDesktopWindowRect());
     MoveWindow(place.x, place.y, dialog.Width(), dialog.Height(), true);
 }
 

@@ -29,16 +29,24 @@ constexpr double kEdgeX = 180.0 * kMapXPerDegreeLon;
 
 } // namespace
 
-int DatelineWestSeconds(const ui::LocalDateTime& now, float zoneOffsetHours, int dayLight)
+DatelineMoment DatelineStandardMoment(const ui::LocalDateTime& now, float zoneOffsetHours, int dayLight)
 {
     int standardSeconds = std::clamp(now.hour, 0, kLastHour) * kSecondsPerHour +
                           std::clamp(now.minute, 0, kLastMinute) * kSecondsPerMinute +
                           std::clamp(now.second, 0, kLastSecond);
     if (dayLight)
         standardSeconds -= kSecondsPerHour;
-    const double west = NormaliseTimeOfDay(standardSeconds) +
-                        (static_cast<double>(zoneOffsetHours) + kHoursToDateline) * kSecondsPerHour;
-    return static_cast<int>(std::trunc(west));
+    worldtime::Date date = worldtime::DateOf(now);
+    if (standardSeconds < 0) {
+        standardSeconds += kSecondsPerDay;
+        date = worldtime::PreviousDay(date);
+    } else if (standardSeconds >= kSecondsPerDay) {
+        standardSeconds -= kSecondsPerDay;
+        date = worldtime::NextDay(date);
+    }
+    const double west =
+        standardSeconds + (static_cast<double>(zoneOffsetHours) + kHoursToDateline) * kSecondsPerHour;
+    return DatelineMoment{date, static_cast<int>(std::trunc(west))};
 }
 
 std::array<DatelineLabel, 2> DatelineLabels(int westSeconds)
@@ -111,10 +119,10 @@ void DrawDateline(ui::DrawingSurface& surface, int seamX, const DatelineInputs& 
     // One reading serves the date and the time of day, so that the labels
     // cannot mix the dates of two readings taken either side of midnight.
     const ui::LocalDateTime now = inputs.Clock->Now();
-    const int westSeconds =
-        DatelineWestSeconds(now, worldtime::ZoneOffsetHours(inputs.TimeZone), inputs.DayLight);
-    for (const DatelineLabel& label : DatelineLabels(westSeconds))
-        DrawDatelineLabel(surface, seamX, label.side, label.dayShift, worldtime::DateOf(now), inputs);
+    const DatelineMoment moment =
+        DatelineStandardMoment(now, worldtime::ZoneOffsetHours(inputs.TimeZone), inputs.DayLight);
+    for (const DatelineLabel& label : DatelineLabels(moment.westSeconds))
+        DrawDatelineLabel(surface, seamX, label.side, label.dayShift, moment.date, inputs);
 }
 
 } // namespace map

@@ -51,12 +51,18 @@ struct DatelineLabel {
     friend bool operator==(const DatelineLabel&, const DatelineLabel&) = default;
 };
 
-// w: the time of day just west of the date line (12 hours east of Greenwich),
-// counted in seconds from the start of the computer's local day. The local
-// time of day is taken back to standard time, brought into 0 … 86400, and
-// moved by the zone's offset (hours, positive west) plus 12 hours. Clock
+// The computer's moment taken back to standard time, as the date line's
+// labels need it: the standard date, and w, the time of day just west of the
+// date line (12 hours east of Greenwich) in seconds from the start of that
+// date. Taking off the daylight-saving hour can take the time of day below 0,
+// and a leap second can take it to 86400; the date then steps back or on a
+// day with it, so that the labels never run a day ahead or behind. Clock
 // fields beyond their ranges are held at the nearest valid value.
-int DatelineWestSeconds(const ui::LocalDateTime& now, float zoneOffsetHours, int dayLight);
+struct DatelineMoment {
+    worldtime::Date date;
+    int westSeconds = 0;
+};
+DatelineMoment DatelineStandardMoment(const ui::LocalDateTime& now, float zoneOffsetHours, int dayLight);
 
 // The two labels in drawing order. When w has passed a day, the west side is
 // already a day ahead of the computer's date and the east side holds it;

@@ -76,8 +76,10 @@ struct FramePaintOutcome {
     // The bitmaps or the memory could not be had: nothing reached the window,
     // and the main window should post WM_LOWMEMORY to itself.
     bool failed = false;
-    // A complete frame reached the window: the main window should now tell
-    // its clock windows (and, the first time, the gray strip) to repaint.
+    // A complete frame reached the window. Whenever the paint did not fail,
+    // painted or not, the main window tells its clock windows (and, the first
+    // time, the gray strip) to repaint: the clocks follow every refresh,
+    // even one with no map area to draw.
     bool painted = false;
 };
 

@@ -4,7 +4,14 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# The build and its run time (Qt's Wayland plugin runs the program natively on
+# a Wayland desktop; the tests turn Qt's accessibility on, which the offscreen
+# platform offers only through Qt's private headers), then what the install
+# checks and the Debian package use: the desktop's validators, dpkg-shlibdeps,
+# a private X server with the X11 utilities for the window-class check, and
+# xdotool, with which the settings tests wait for the window on that server.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -7,7 +7,8 @@
 #include "ui/SystemClock.h"
 #include "ui/SystemTimeZone.h"
 
-#include <optional>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace worldtime {
@@ -21,6 +22,8 @@ constexpr int kDefaultZoneBufferSize = 4;
 constexpr const char* kSection = "TimeZone";
 constexpr const char* kZoneKey = "TimeZone";
 constexpr const char* kDayLightKey = "DayLight";
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
 
 // A default that no stored value starts with, so that getting it back means
 // that the file does not hold the key.
@@ -40,19 +43,74 @@ std::optional<int> StoredInt(const std::string& key, int defaultValue, const std
     return ui::GetPrivateProfileInt(kSection, key, defaultValue, fileName);
 }
 
+struct StoredZoneKeys {
+    std::optional<int> zone;
+    std::optional<int> dayLight;
+};
+
+StoredZoneKeys ReadStoredZoneKeys()
+{
+    const std::string fileName = ui::LoadString(kSettingsFileString, kSettingsFileBufferSize);
+    return StoredZoneKeys{StoredInt(kZoneKey, DefaultZone(), fileName), StoredInt(kDayLightKey, 0, fileName)};
+}
+
+ComputerZone ZoneFromKeys(const StoredZoneKeys& stored, const ui::SystemClock& clock)
+{
+    ComputerZone zone;
+    if (stored.zone) {
+        zone.timeZone = ValidZoneIndex(*stored.zone);
+        zone.dayLight = 0;
+    } else {
+        zone = ComputerZoneDefaults(clock);
+    }
+    if (stored.dayLight)
+        zone.dayLight = *stored.dayLight != 0 ? 1 : 0;
+    return zone;
+}
+
+// The zone table counts hours west of Greenwich, the system seconds east.
+int WestSeconds(const ui::SystemZoneState& system) { return -system.standardOffsetSeconds; }
+
+// The zone nearest an offset west of Greenwich; the first in table order of
+// two equally near.
+int NearestZone(int westSeconds)
+{
+    int nearest = 0;
+    for (int zone = 1; zone < kZoneCount; ++zone) {
+        if (std::abs(ZoneOffsetSeconds(zone) - westSeconds) < std::abs(ZoneOffsetSeconds(nearest) - westSeconds))
+            nearest = zone;
+    }
+    return nearest;
+}
+
+// An offset east of Greenwich as the system writes it: +05:45, -09:30.
+std::string EastOffsetText(int eastSeconds)
+{
+    const int minutes = std::abs(eastSeconds) / kSecondsPerMinute;
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%02d:%02d", eastSeconds < 0 ? '-' : '+', minutes / kMinutesPerHour,
+                  minutes % kMinutesPerHour);
+    return text;
+}
+
 } // namespace
 
 ComputerZone ComputerZoneFromSystem(const ui::SystemZoneState& system)
 {
     if (!system.known)
         return ComputerZone{DefaultZone(), 0};
-    // The system counts seconds east of Greenwich, the zone table hours west.
-    const int westSeconds = -system.standardOffsetSeconds;
-    for (int zone = 0; zone < kZoneCount; ++zone) {
-        if (ZoneOffsetSeconds(zone) == westSeconds)
-            return ComputerZone{zone, system.daylightSaving ? 1 : 0};
-    }
-    return ComputerZone{DefaultZone(), 0};
+    return ComputerZone{NearestZone(WestSeconds(system)), system.daylightSaving ? 1 : 0};
+}
+
+std::string ZoneTableNotice(const ui::SystemZoneState& system)
+{
+    if (!system.known)
+        return {};
+    const int zone = NearestZone(WestSeconds(system));
+    if (ZoneOffsetSeconds(zone) == WestSeconds(system))
+        return {};
+    return "the system's offset " + EastOffsetText(system.standardOffsetSeconds) +
+           " is not in the zone table; using " + EastOffsetText(-ZoneOffsetSeconds(zone)) + ", " + ZoneName(zone);
 }
 
 ComputerZone ComputerZoneDefaults(const ui::SystemClock& clock)
@@ -62,20 +120,15 @@ ComputerZone ComputerZoneDefaults(const ui::SystemClock& clock)
 
 ComputerZone ReadComputerZone(const ui::SystemClock& clock)
 {
-    const std::string fileName = ui::LoadString(kSettingsFileString, kSettingsFileBufferSize);
-    const std::optional<int> storedZone = StoredInt(kZoneKey, DefaultZone(), fileName);
-    const std::optional<int> storedDayLight = StoredInt(kDayLightKey, 0, fileName);
+    return ZoneFromKeys(ReadStoredZoneKeys(), clock);
+}
 
-    ComputerZone zone;
-    if (storedZone) {
-        zone.timeZone = ValidZoneIndex(*storedZone);
-        zone.dayLight = 0;
-    } else {
-        zone = ComputerZoneDefaults(clock);
-    }
-    if (storedDayLight)
-        zone.dayLight = *storedDayLight != 0 ? 1 : 0;
-    return zone;
+std::optional<ComputerZone> FollowedComputerZone(const ui::SystemClock& clock)
+{
+    const StoredZoneKeys stored = ReadStoredZoneKeys();
+    if (stored.zone)
+        return std::nullopt;
+    return ZoneFromKeys(stored, clock);
 }
 
 } // namespace worldtime

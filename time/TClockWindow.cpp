@@ -1,6 +1,8 @@
 #include "time/TClockWindow.h"
 
+#include "time/ClockDescription.h"
 #include "time/ClockFace.h"
+#include "ui/Accessibility.h"
 #include "ui/DrawingSurface.h"
 #include "ui/StringTable.h"
 
@@ -62,6 +64,11 @@ void TClockWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     }
     dc.TextOut(geometry.TextX, geometry.TimeY, face.TimeText);
     dc.TextOut(geometry.TextX, geometry.LabelY, face.Label);
+
+    // A screen reader reads the same face: the label as the clock's name,
+    // the time (and daylight-saving time) as its description. Listeners hear
+    // of it only when the shown text changes, not on every paint.
+    ui::PublishAccessible(*this, ui::AccessibleRole::StaticText, face.Label, DescribeClockFace(face));
 }
 
 // The clock never takes the mouse: clicks and double-clicks reach the map

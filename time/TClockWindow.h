@@ -10,7 +10,9 @@ namespace worldtime {
 // on a coloured rectangle, with a small white oval at the top right while the
 // city is on daylight-saving time. It keeps no time of its own and works
 // everything out from its slot and the display on every paint. It uses the
-// main window's class and lets the mouse through to the main window.
+// main window's class and lets the mouse through to the main window. To
+// assistive technology it is a static text named after its city, described
+// by the time it shows.
 class TClockWindow : public ui::TWindow {
 public:
     // visible: whether the clocks are shown at all (clocks on and features

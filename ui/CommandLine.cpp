@@ -1,65 +1,70 @@
 #include "ui/CommandLine.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+
 namespace ui {
 
-std::optional<std::vector<std::string>> SplitCommandLine(std::string_view commandLine)
+namespace {
+
+constexpr int kWrongArguments = 2;
+
+QStringList Arguments(int argc, char** argv)
 {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    std::size_t i = 0;
-    const std::size_t size = commandLine.size();
-    while (i < size) {
-        const char c = commandLine[i];
-        if (c == ' ' || c == '\t' || c == '\n') {
-            if (inWord)
-                words.push_back(std::move(word));
-            word.clear();
-            inWord = false;
-            ++i;
-            continue;
-        }
-        inWord = true;
-        if (c == '\\') {
-            if (i + 1 >= size)
-                return std::nullopt;
-            word += commandLine[i + 1];
-            i += 2;
-        } else if (c == '\'') {
-            const std::size_t end = commandLine.find('\'', i + 1);
-            if (end == std::string_view::npos)
-                return std::nullopt;
-            word.append(commandLine.substr(i + 1, end - i - 1));
-            i = end + 1;
-        } else if (c == '"') {
-            ++i;
-            for (;;) {
-                if (i >= size)
-                    return std::nullopt;
-                const char q = commandLine[i];
-                if (q == '"') {
-                    ++i;
-                    break;
-                }
-                if (q == '\\' && i + 1 < size) {
-                    const char next = commandLine[i + 1];
-                    if (next == '"' || next == '\\' || next == '$' || next == '`') {
-                        word += next;
-                        i += 2;
-                        continue;
-                    }
-                }
-                word += q;
-                ++i;
-            }
-        } else {
-            word += c;
-            ++i;
-        }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+std::string HelpText(const ProgramInfo& program)
+{
+    return "Usage: " + program.Name + " [--help] [--version]\n" + program.Summary +
+           "\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     Shows this help and exits.\n"
+           "  -v, --version  Shows the version and exits.\n";
+}
+
+} // namespace
+
+std::optional<int> ReadCommandLine(int argc, char** argv, const ProgramInfo& program)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help({"h", "help"}, "help");
+    const QCommandLineOption version({"v", "version"}, "version");
+    parser.addOption(help);
+    parser.addOption(version);
+
+    const QStringList arguments = Arguments(argc, argv);
+    std::string error;
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            error = "unknown option '" + std::string(unknown.constFirst().size() == 1 ? "-" : "--") +
+                    unknown.constFirst().toStdString() + "'.";
+        else
+            error = parser.errorText().toStdString();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        error = "unexpected argument '" + parser.positionalArguments().constFirst().toStdString() + "'.";
     }
-    if (inWord)
-        words.push_back(std::move(word));
-    return words;
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", program.Name.c_str(), error.c_str(), HelpText(program).c_str());
+        return kWrongArguments;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(HelpText(program).c_str(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", program.Name.c_str(), program.Version.c_str());
+        return 0;
+    }
+    return std::nullopt;
 }
 
 } // namespace ui

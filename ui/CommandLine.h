@@ -1,18 +1,16 @@
 #pragma once
 
+#include "ui/ProgramInfo.h"
+
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace ui {
 
-// Splits a command line into a program and its arguments as a POSIX shell
-// would split words, without running one (so nothing is expanded, globbed or
-// redirected): blanks separate words; 'single quotes' keep everything
-// literally; "double quotes" keep everything except that a backslash before
-// " \ $ or ` stands for that character; outside quotes a backslash keeps the
-// next character. None for an unterminated quote or a trailing backslash.
-std::optional<std::vector<std::string>> SplitCommandLine(std::string_view commandLine);
+// Reads a command line that takes only --help and --version, before the
+// window system is opened, so both work with no display. Returns the exit
+// status when the program is to stop now: 0 after printing the help or the
+// version, 2 after one line naming a wrong argument and the usage; none when
+// the program is to start.
+std::optional<int> ReadCommandLine(int argc, char** argv, const ProgramInfo& program);
 
 } // namespace ui

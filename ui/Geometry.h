@@ -1,8 +1,16 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 namespace ui {
+
+// A 64-bit result held to the range of int, for sums and differences of
+// coordinates that must never wrap.
+inline int SaturateToInt(long long value)
+{
+    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
 
 // Integer points and rectangles, in whatever units the surface or window that
 // uses them speaks (pixels, or logical units under a mapping).
@@ -25,8 +33,9 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    // Held to the range of int, so that no rectangle's size can wrap.
+    int Width() const { return SaturateToInt(static_cast<long long>(right) - left); }
+    int Height() const { return SaturateToInt(static_cast<long long>(bottom) - top); }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

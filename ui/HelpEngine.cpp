@@ -158,8 +158,8 @@ private:
 // The window the help window stands over: the dialog up at the moment (a
 // window stacked over a modal dialog's owner would be blocked by the dialog),
 // else the program's main window, the frame at the root of the owner's chain
-// of owners. The help window is never owned by it, so that closing a dialog
-// leaves the help open.
+// of owners. When a dialog over which it stands goes, it moves back to what
+// is under the dialog (RestackHelpWindow), so that it stays open.
 QWidget* StackingFrameFor(HWND owner)
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -172,14 +172,25 @@ QWidget* StackingFrameFor(HWND owner)
     return frame;
 }
 
+// A window of the dialog kind, since the desktop keeps only those above
+// their owner (X11's transient windows), with the buttons of a normal window.
+constexpr Qt::WindowFlags kHelpWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// Makes the help window a window of its own owned by the frame, which the
+// desktop then keeps it above; a window that was showing shows again where
+// it was.
 void StackOver(QWidget& help, QWidget* frame)
 {
-    if (!frame)
+    if (!frame || help.parentWidget() == frame)
         return;
-    help.winId();
-    frame->winId();
-    if (help.windowHandle() && help.windowHandle()->transientParent() != frame->windowHandle())
-        help.windowHandle()->setTransientParent(frame->windowHandle());
+    const bool shown = help.isVisible();
+    const QPoint place = help.pos();
+    help.setParent(frame, kHelpWindowFlags);
+    if (shown) {
+        help.move(place);
+        help.show();
+    }
 }
 
 QPointer<HelpWindow>& TheHelpWindow()
@@ -228,7 +239,7 @@ bool WinHelp(HWND owner, const std::string& helpFile, unsigned command, std::uin
 
 void RestackHelpWindow(HWND owner)
 {
-    if (QPointer<HelpWindow>& window = TheHelpWindow(); window && window->isVisible())
+    if (QPointer<HelpWindow>& window = TheHelpWindow(); window)
         StackOver(*window, StackingFrameFor(owner));
 }
 

@@ -23,7 +23,7 @@ inline constexpr unsigned HELP_INDEX = 0x0003;   // show the contents page
 // does.
 bool WinHelp(HWND owner, const std::string& helpFile, unsigned command, std::uint32_t data);
 
-// Stacks an open help window over what it should stand over now: called
+// Stacks the help window over what it should stand over now: called
 // when a dialog over the owner has gone.
 void RestackHelpWindow(HWND owner);
 

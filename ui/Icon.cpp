@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kIconSizes[] = {32, 64, 128, 256};
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 } // namespace
 

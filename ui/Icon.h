@@ -22,8 +22,8 @@ private:
 };
 
 // The icon of that name from the program's resources: the images
-// ":/ICON/<name>_32.png", _64, _128 and _256 that exist, so that it looks
-// sharp at any pixel ratio; null when there is none.
+// ":/ICON/<name>_<size>.png" (16 to 256 pixels) that exist, so that it looks
+// sharp at any size and pixel ratio; null when there is none.
 Icon LoadIcon(const std::string& name);
 
 } // namespace ui

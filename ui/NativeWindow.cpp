@@ -235,8 +235,19 @@ void NativeWindow::ReportSize()
 void NativeWindow::ReportMove()
 {
     // A top-level window reports where its client area is on the screen, a
-    // child where it is in its parent's client area.
-    const QPoint origin = IsTopLevel() ? mapToGlobal(QPoint(0, 0)) : pos();
+    // child where it is in its parent's client area. The client area's offset
+    // in the frame is added to the window rectangle's origin, which is the
+    // frame's own place unless the window system keeps that from the program.
+    QPoint origin = pos();
+    if (IsTopLevel()) {
+        origin = mapToGlobal(QPoint(0, 0)) - frame_->pos();
+        if (owner_) {
+            const Rect window = owner_->GetWindowRect();
+            origin += QPoint(window.left, window.top);
+        } else {
+            origin += frame_->pos();
+        }
+    }
     const std::intptr_t place = MakeLParam(origin.x(), origin.y());
     if (moveReported_ && place == lastMove_)
         return;

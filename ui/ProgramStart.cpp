@@ -1,6 +1,6 @@
 #include "ui/ProgramStart.h"
 
-#include "ui/CommandLine.h"
+#include "ui/CommandWords.h"
 
 #include <QFileInfo>
 #include <QProcess>

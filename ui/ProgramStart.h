@@ -11,7 +11,7 @@ namespace ui {
 inline constexpr const char* kDateTimeToolCommand = "Control Date/Time";
 
 // Starts a program and does not wait for it, as the window system's WinExec
-// does: the command line is split into words without a shell (CommandLine.h)
+// does: the command line is split into words without a shell (CommandWords.h)
 // and the first word is looked up on PATH. The command line "Control
 // Date/Time" stands for the desktop's date-and-time settings
 // (DateTimeToolCommand). Returns 33 when the program started, and a value

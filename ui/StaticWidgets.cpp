@@ -28,7 +28,9 @@ QString RichTextOf(const std::string& text)
         else if (c != QLatin1Char('\r'))
             html += QString(c).toHtmlEscaped();
     }
-    return html;
+    // Blanks count as written (two after a full stop stay two), and lines
+    // still break at word ends to fit.
+    return QStringLiteral("<span style=\"white-space: pre-wrap\">") + html + QStringLiteral("</span>");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,7 +20,7 @@ constexpr Size kNoScreenSize{640, 480};
 std::optional<std::uint32_t> versionOverride;
 std::optional<std::uint32_t> flagsOverride;
 std::optional<std::uint64_t> freeSpaceOverride;
-std::optional<Size> screenOverride;
+std::optional<std::vector<Rect>> screensOverride;
 
 // MemAvailable from /proc/meminfo, in bytes; none when the kernel does not
 // report it.
@@ -65,8 +66,8 @@ void SetFreeSpaceForTesting(std::optional<std::uint64_t> bytes) { freeSpaceOverr
 
 Size GetScreenSize()
 {
-    if (screenOverride)
-        return *screenOverride;
+    if (screensOverride && !screensOverride->empty())
+        return {screensOverride->front().Width(), screensOverride->front().Height()};
     const QScreen* screen = qApp ? QGuiApplication::primaryScreen() : nullptr;
     if (!screen)
         return kNoScreenSize;
@@ -76,11 +77,50 @@ Size GetScreenSize()
 
 Rect GetDesktopWindowRect()
 {
-    const Size size = GetScreenSize();
-    return {0, 0, size.cx, size.cy};
+    std::vector<Rect> screens;
+    if (screensOverride)
+        screens = *screensOverride;
+    else if (qApp)
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QRect g = screen->geometry();
+            screens.push_back({g.x(), g.y(), g.x() + g.width(), g.y() + g.height()});
+        }
+    if (screens.empty())
+        return {0, 0, kNoScreenSize.cx, kNoScreenSize.cy};
+    Rect desktop = screens.front();
+    for (const Rect& screen : screens) {
+        desktop.left = std::min(desktop.left, screen.left);
+        desktop.top = std::min(desktop.top, screen.top);
+        desktop.right = std::max(desktop.right, screen.right);
+        desktop.bottom = std::max(desktop.bottom, screen.bottom);
+    }
+    return desktop;
 }
 
-void SetScreenSizeForTesting(std::optional<Size> size) { screenOverride = size; }
+void SetScreenSizeForTesting(std::optional<Size> size)
+{
+    if (size)
+        screensOverride = std::vector<Rect>{{0, 0, size->cx, size->cy}};
+    else
+        screensOverride.reset();
+}
+
+void SetScreensForTesting(std::optional<std::vector<Rect>> screens) { screensOverride = std::move(screens); }
+
+Point CentreOver(const Rect& owner, Size size, const Rect& desktop)
+{
+    const long long width = size.cx;
+    const long long height = size.cy;
+    long long x = owner.left + (static_cast<long long>(owner.Width()) - width) / 2;
+    long long y = owner.top + (static_cast<long long>(owner.Height()) - height) / 2;
+    x = std::max<long long>(x, desktop.left);
+    y = std::max<long long>(y, desktop.top);
+    if (y + height > desktop.bottom)
+        y = desktop.bottom - height;
+    if (x + width > desktop.right)
+        x = desktop.right - width;
+    return {SaturateToInt(x), SaturateToInt(y)};
+}
 
 std::string WindowSystemVersion() { return std::string("Qt ") + qVersion(); }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -29,11 +30,25 @@ void SetWinFlagsForTesting(std::optional<std::uint32_t> flags);
 std::uint64_t GetFreeSpace();
 void SetFreeSpaceForTesting(std::optional<std::uint64_t> bytes);
 
-// The primary screen's size in pixels, and the desktop's rectangle (the
-// primary screen, at 0, 0). A test may stand in another screen size.
+// The primary screen's size in pixels, and the desktop's rectangle: the
+// virtual desktop, the smallest rectangle that holds every screen (a window
+// saved on a second monitor belongs there, not on the first).
 Size GetScreenSize();
 Rect GetDesktopWindowRect();
+
+// A test may stand in other screens: one screen of the given size at 0, 0,
+// or a list of screen rectangles, the first the primary one. None puts the
+// real screens back.
 void SetScreenSizeForTesting(std::optional<Size> size);
+void SetScreensForTesting(std::optional<std::vector<Rect>> screens);
+
+// Where a window of the given size goes when it is centred over another
+// window (the owner rectangle), kept on the desktop: its left and top edges
+// first brought to no less than the desktop's, then its right and bottom
+// edges to no more than the desktop's, so that a window larger than the
+// desktop ends with its right or bottom edge on the desktop's edge. All in 64
+// bits, so no rectangle can wrap.
+Point CentreOver(const Rect& owner, Size size, const Rect& desktop);
 
 // The window-system library the program runs on and its version, as a user
 // reads it in an About box ("Qt 6.4.2").

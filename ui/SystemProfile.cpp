@@ -37,27 +37,6 @@ std::optional<std::string> FileValue(const std::string& section, const std::stri
     return GetPrivateProfileString(section, key, {}, bufferSize, kProfileFile);
 }
 
-// Cuts a text to the buffer and then drops a UTF-8 sequence that the cut
-// left incomplete, so that a locale's non-ASCII designator never ends in
-// half a character.
-std::string FitUtf8(std::string_view text, int bufferSize)
-{
-    std::string fitted = FitToBuffer(text, bufferSize);
-    if (fitted.size() == text.size())
-        return fitted;
-    // Find the lead byte of the last sequence and the length it announces.
-    std::size_t lead = fitted.size();
-    while (lead > 0 && (static_cast<unsigned char>(fitted[lead - 1]) & 0xC0) == 0x80)
-        --lead;
-    if (lead == 0)
-        return fitted;
-    const auto first = static_cast<unsigned char>(fitted[lead - 1]);
-    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-    if (fitted.size() - (lead - 1) < length)
-        fitted.resize(lead - 1);
-    return fitted;
-}
-
 // A Qt date or time format without its quoted literals.
 QString WithoutQuotes(const QString& format)
 {
@@ -199,7 +178,7 @@ std::string GetProfileString(const std::string& section, const std::string& key,
         return *value;
     if (SameName(section, kIntlSection)) {
         if (const std::optional<std::string> value = LocaleIntlValue(key))
-            return FitUtf8(*value, bufferSize);
+            return FitToBuffer(*value, bufferSize);
     }
     return FitToBuffer(defaultValue, bufferSize);
 }

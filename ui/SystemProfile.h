@@ -11,7 +11,7 @@ namespace ui {
 // key; only a key that neither knows gets the caller's default.
 int GetProfileInt(const std::string& section, const std::string& key, int defaultValue);
 
-// As above for a text, cut to bufferSize - 1 bytes.
+// As above for a text, cut to bufferSize - 1 characters.
 std::string GetProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, int bufferSize);
 

@@ -1,10 +1,12 @@
 #include "ui/Window.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/DrawingSurface.h"
 #include "ui/Icon.h"
 #include "ui/NativeWindow.h"
 #include "ui/WindowClass.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -85,6 +87,7 @@ bool TWindow::Create()
     }
     const WindowClass windowClass = *GetClassInfo(className);
 
+    InstallAccessibility();
     auto* native = new NativeWindow(*this, windowClass, IsChild() ? Parent->HWindow : nullptr);
     HWindow = native;
     style_ = Attr.Style;
@@ -98,6 +101,7 @@ bool TWindow::Create()
         frame->resize(width, height);
         if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT)
             frame->move(Attr.X, Attr.Y);
+        placedOrigin_ = Point{frame->x(), frame->y()};
         if (!windowClass.IconName.empty()) {
             const Icon icon = LoadIcon(windowClass.IconName);
             if (!icon.IsNull())
@@ -335,7 +339,7 @@ Rect TWindow::GetWindowRect() const
         return {origin.x(), origin.y(), origin.x() + HWindow->width(), origin.y() + HWindow->height()};
     }
     const QWidget* frame = HWindow->Frame();
-    const QPoint origin = frame->pos();
+    const QPoint origin = CanPlaceTopLevelWindows() ? frame->pos() : QPoint(placedOrigin_.x, placedOrigin_.y);
     return {origin.x(), origin.y(), origin.x() + frame->width(), origin.y() + frame->height()};
 }
 
@@ -348,6 +352,7 @@ void TWindow::MoveWindow(int x, int y, int width, int height, bool repaint)
         frame->setGeometry(x, y, std::max(0, width), std::max(0, height));
     } else {
         frame->move(x, y);
+        placedOrigin_ = Point{x, y};
         frame->resize(std::max(1, width), std::max(1, height));
         HWindow->SettleLayout();
     }

@@ -43,10 +43,12 @@ struct WindowClass;
 // menu bar, when a menu is assigned, above the client area. Its window
 // rectangle is in screen coordinates: the frame's position and its size
 // inside the decorations the desktop draws, so that a rectangle read and
-// given back to MoveWindow puts the window exactly where it was. A window
-// with a parent is a frameless child in its parent's client area; its window
-// rectangle is its client area in screen coordinates and the positions given
-// to MoveWindow are in its parent's client coordinates.
+// given back to MoveWindow puts the window exactly where it was. Where the
+// window system does not let a program place its windows (Wayland), the
+// position is the one the program last gave; the size is always the real
+// one. A window with a parent is a frameless child in its parent's client
+// area; its window rectangle is its client area in screen coordinates and
+// the positions given to MoveWindow are in its parent's client coordinates.
 //
 // Messages from Qt. WM_SIZE: wParam SIZE_RESTORED, SIZE_MAXIMIZED or
 // SIZE_MINIMIZED (a minimised window reports its last client size), lParam
@@ -189,6 +191,9 @@ private:
     std::vector<TWindow*> children_;
     std::uint32_t style_ = 0;
     bool creating_ = false;
+    // Where the program last put a top-level window, for a window system
+    // that does not let it place one (see CanPlaceTopLevelWindows).
+    Point placedOrigin_{};
     bool popup_ = false;
 };
 

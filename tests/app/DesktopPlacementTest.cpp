@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(ClampToDesktop, KeepsSavedWindowsReachable)
@@ -25,6 +27,42 @@ TEST(ClampToDesktop, KeepsSavedWindowsReachable)
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::ClampToDesktop(c.saved, desktop), c.expected) << c.what;
+}
+
+TEST(ClampToDesktop, NothingWrapsHoweverFarOffTheSavedWindowIs)
+{
+    const ui::Rect desktop{0, 0, 1024, 768};
+    struct Case {
+        const char* what;
+        ui::Rect saved;
+        ui::Rect expected;
+    };
+    const Case cases[] = {
+        {"left edge at the far end of int", {INT_MAX - 100, 0, INT_MAX, 200}, {964, 30, 1064, 230}},
+        {"right edge at the near end of int", {INT_MIN, 0, INT_MIN + 100, 200}, {-40, 30, 60, 230}},
+        {"top at the near end of int", {0, INT_MIN, 200, INT_MIN + 100}, {0, 30, 200, 130}},
+        {"width too large for int", {INT_MIN, 0, INT_MAX, 200}, {INT_MIN, 0, INT_MAX, 200}}, // overlaps, stays
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::ClampToDesktop(c.saved, desktop), c.expected) << c.what;
+    EXPECT_EQ((ui::Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}.Width()), INT_MAX);
+    EXPECT_EQ((ui::Rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN}.Height()), INT_MIN);
+}
+
+TEST(ClampToDesktop, TheDesktopIsEveryScreen)
+{
+    // A second monitor to the right of the first, and one above it.
+    const ui::Rect desktop{0, -1080, 2944, 768}; // the union of (0,0,1024,768), (1024,0,2944,1080) and (0,-1080,1920,0)
+    EXPECT_EQ(app::ClampToDesktop({1500, 100, 1900, 400}, desktop), (ui::Rect{1500, 100, 1900, 400}));
+    EXPECT_EQ(app::ClampToDesktop({100, -900, 500, -600}, desktop), (ui::Rect{100, -900, 500, -600}));
+    EXPECT_EQ(app::ClampToDesktop({5000, 100, 5400, 400}, desktop), (ui::Rect{2884, 100, 3284, 400}));
+}
+
+TEST(LimitToDesktopSize, NoLargerThanTheDesktop)
+{
+    const ui::Rect desktop{-1920, 0, 1024, 768};
+    EXPECT_EQ(app::LimitToDesktopSize({10, 20, 10 + 32767, 20 + 32767}, desktop), (ui::Rect{10, 20, 2954, 788}));
+    EXPECT_EQ(app::LimitToDesktopSize({10, 20, 410, 320}, desktop), (ui::Rect{10, 20, 410, 320}));
 }
 
 } // namespace

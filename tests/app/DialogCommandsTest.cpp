@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(DialogCommandsTest, AboutBoxIsCentredOverTheMainWindowAndF1OpensItsTopic)
         about = QRect(modal.pos(), modal.size());
         topicWhileUp = app::CurrentHelpContext;
         for (const QLabel* label : modal.findChildren<QLabel*>())
-            texts << label->text();
+            texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
         QTest::keyClick(modal.focusWidget(), Qt::Key_F1);
         EXPECT_TRUE(QTest::qWaitFor([] { return ui::CurrentHelpWindow().visible; }, 2000));
         QTest::keyClick(modal.focusWidget(), Qt::Key_Return); // OK is the default button

@@ -1,14 +1,17 @@
 // The main window as the program builds it: settings read at construction,
 // what its creation sets up, and its answers to the window system.
 #include "app/ProgramGlobals.h"
+#include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
 #include "app/TMapApp.h"
 #include "app/TMapWindow.h"
+#include "ui/Bitmap.h"
 #include "ui/DrawingSurface.h"
 #include "ui/HelpEngine.h"
 #include "ui/Menu.h"
 #include "ui/MessageBox.h"
 #include "ui/MessageFilter.h"
+#include "ui/ProfileDocument.h"
 #include "ui/ProfileFile.h"
 #include "ui/SystemClock.h"
 #include "ui/SystemInfo.h"
@@ -18,12 +21,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -148,6 +156,43 @@ TEST_F(MapWindowTest, SavedWindowOffTheDesktopIsPulledBack)
     EXPECT_EQ(window.Attr.W, 400);
 }
 
+TEST_F(MapWindowTest, StoredPlacementIsBoundedByTheDesktopOfAllScreens)
+{
+    struct Case {
+        const char* what;
+        std::vector<ui::Rect> screens;
+        const char* status;
+        ui::Rect expected;
+    };
+    const Case cases[] = {
+        {"huge size: no larger than the desktop", {{0, 0, 1024, 768}}, "Width=100000\nHeight=100000\n", {0, 0, 1024, 768}},
+        {"largest int with maximised: on the desktop, no wrap", {{0, 0, 1024, 768}},
+         "Maximized=1\nLeft=2147483647\nWidth=2147483647\n", {964, 30, 1988, 230}},
+        {"saved on the second monitor to the right stays there", {{0, 0, 1024, 768}, {1024, 0, 2944, 1080}},
+         "Left=1500\nTop=100\nWidth=400\nHeight=300\n", {1500, 100, 1900, 400}},
+        {"spanning both monitors, then one is gone", {{0, 0, 1024, 768}}, "Left=0\nTop=0\nWidth=2944\nHeight=1080\n",
+         {0, 0, 1024, 768}},
+    };
+    for (const Case& c : cases) {
+        ui::SetScreensForTesting(c.screens);
+        WriteSettings(std::string("[Status]\n") + c.status);
+        EXPECT_EQ(Make().PlacementRect, c.expected) << c.what;
+        EXPECT_EQ(window_->Attr.W, c.expected.Width()) << c.what;
+        EXPECT_EQ(window_->Attr.H, c.expected.Height()) << c.what;
+        window_.reset();
+    }
+}
+
+TEST_F(MapWindowTest, StartUpParsesTheSettingsFileOnce)
+{
+    WriteSettings("[Status]\nMaximized=0\nWidth=300\n[TimeZone]\nTimeZone=19\n[Clocks]\nCity0=Rome, Italy\n");
+    const long before = ui::ProfileDocument::ParseCount();
+    app::ReadMaximized(app::SettingsFileName);
+    app::LoadComputerZone();
+    EXPECT_EQ(Make().PlacementRect.Width(), 300);
+    EXPECT_EQ(ui::ProfileDocument::ParseCount() - before, 1);
+}
+
 TEST_F(MapWindowTest, SettingsReadIntoTheWindow)
 {
     WriteSettings("[Colors]\nDayTimeColor=300\nCityBackground=1\n"
@@ -163,6 +208,16 @@ TEST_F(MapWindowTest, SettingsReadIntoTheWindow)
     EXPECT_EQ(app::ClockSlots[3].Label, "Sydney");
     EXPECT_EQ(app::ClockSlots[4].Label, "Hong Kong");
     EXPECT_EQ(app::ClockSlots[3].DSTChoice, 2);
+}
+
+TEST_F(MapWindowTest, ACityIsCutToThirtyNineCharactersNeverInsideOne)
+{
+    // 37 letters, then "Zürich": the 39th character is the "ü", two bytes long.
+    const std::string start(37, 'a');
+    WriteSettings("[Clocks]\nCity0=" + start + "Zürich\n");
+    Make();
+    EXPECT_EQ(app::ClockSlots[0].City, start + "Zü");
+    EXPECT_EQ(app::ClockSlots[0].Label, start + "Zü");
 }
 
 TEST_F(MapWindowTest, MenuHighlightPicksTheHelpTopic)
@@ -328,6 +383,182 @@ TEST_F(MapWindowTest, ClockStripShowsTheCitiesAlongTheBottom)
     // The map stops above the strip.
     EXPECT_EQ(window.ClockStripHeight(), first.Height());
     EXPECT_EQ(window.MapCache.BaseBitmap.Height(), client.Height());
+}
+
+} // namespace
+
+namespace {
+
+// Sets the process's time zone for one test and puts the old one back.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* id)
+    {
+        if (const char* tz = std::getenv("TZ"))
+            saved_ = tz;
+        Use(id);
+    }
+    ~ScopedTimeZone()
+    {
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    static void Use(const char* id)
+    {
+        setenv("TZ", id, 1);
+        tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// With no zone in the settings file the computer's zone and daylight flag
+// follow the system on every tick and time change, and the next frame uses them.
+TEST_F(MapWindowTest, AnUnstoredZoneFollowsTheSystemAcrossDaylightSavingChanges)
+{
+    ScopedTimeZone london("Europe/London");
+    // One minute before the clocks go forward on 29 March 2026.
+    clock_.Set(ui::LocalDateTime{2026, 3, 29, 0, 0, 59, 0, 0});
+    app::LoadComputerZone();
+    EXPECT_EQ(app::TimeZone, 19);
+    EXPECT_EQ(app::DayLight, 0);
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    const double before = window.MapCache.SunLongitude;
+
+    // 01:00 GMT is 02:00 BST: the tick takes daylight saving up, and the sun
+    // of the next frame has moved by one minute (a quarter degree), not by
+    // an hour and a minute.
+    clock_.Set(ui::LocalDateTime{2026, 3, 29, 0, 2, 0, 0, 0});
+    ui::SendMessage(window.HWindow, ui::WM_TIMER, 0, 0);
+    window.UpdateWindow();
+    EXPECT_EQ(app::TimeZone, 19);
+    EXPECT_EQ(app::DayLight, 1);
+    EXPECT_EQ(window.ClockView.DayLight, 1);
+    EXPECT_NEAR(before - window.MapCache.SunLongitude, 0.25, 0.01);
+
+    // Back to standard time on 25 October.
+    clock_.Set(ui::LocalDateTime{2026, 10, 25, 0, 2, 0, 0, 0});
+    ui::SendMessage(window.HWindow, ui::WM_TIMER, 0, 0);
+    EXPECT_EQ(app::DayLight, 0);
+
+    // A new system zone arrives as a time change; New York keeps summer
+    // time for another week.
+    ScopedTimeZone::Use("America/New_York");
+    ui::SendMessage(window.HWindow, ui::WM_TIMECHANGE, 0, 0);
+    EXPECT_EQ(app::TimeZone, 25);
+    EXPECT_EQ(app::DayLight, 1);
+    clock_.Set(ui::LocalDateTime{2026, 11, 1, 0, 2, 0, 0, 0});
+    ui::SendMessage(window.HWindow, ui::WM_TIMECHANGE, 0, 0);
+    EXPECT_EQ(app::DayLight, 0);
+}
+
+TEST_F(MapWindowTest, AStoredZoneKeepsWinningOverTheSystem)
+{
+    ScopedTimeZone london("Europe/London");
+    clock_.Set(ui::LocalDateTime{2026, 7, 1, 3, 12, 0, 0, 0});
+    ProbeWindow& window = MakeCreated();
+
+    // A stored daylight flag wins on its own; the zone still follows.
+    WriteSettings("[TimeZone]\nDayLight=0\n");
+    ui::SendMessage(window.HWindow, ui::WM_TIMER, 0, 0);
+    EXPECT_EQ(app::TimeZone, 19);
+    EXPECT_EQ(app::DayLight, 0);
+
+    // A stored zone stops the following altogether.
+    WriteSettings("[TimeZone]\nTimeZone=25\n");
+    app::TimeZone = 25;
+    app::DayLight = 0;
+    for (unsigned message : {ui::WM_TIMER, ui::WM_TIMECHANGE}) {
+        ui::SendMessage(window.HWindow, message, 0, 0);
+        EXPECT_EQ(app::TimeZone, 25);
+        EXPECT_EQ(app::DayLight, 0);
+    }
+}
+
+// The clocks repaint with the timer whatever is left of the map: none at
+// all when the client area is no taller than the strip, or while the window
+// is minimised.
+class ClockStripRefreshTest : public MapWindowTest {
+protected:
+    // What the clock shows now, and what it would show if painted afresh.
+    static QImage Shown(worldtime::TClockWindow& clock)
+    {
+        return clock.GetDC()->SelectedBitmap().Image().copy();
+    }
+    static QImage Fresh(worldtime::TClockWindow& clock)
+    {
+        clock.InvalidateRect(false);
+        clock.UpdateWindow();
+        return Shown(clock);
+    }
+    // Sets the clock to a minute past noon and lets one refresh through: a
+    // tick, a time change or a change of the regional settings.
+    void Tick(ProbeWindow& window, int minute, unsigned message = ui::WM_TIMER)
+    {
+        clock_.Set(ui::LocalDateTime{2026, 6, 21, 0, 12, minute, 0, 0});
+        ui::SendMessage(window.HWindow, message, 0, 0);
+        for (int round = 0; round < 3; ++round) {
+            window.UpdateWindow();
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+TEST_F(ClockStripRefreshTest, ClocksFollowEveryRefreshWhenOnlyTheStripIsLeft)
+{
+    WriteSettings("[Status]\nWidth=640\nHeight=480\n[TimeZone]\nTimeZone=19\n"
+                  "[Clocks]\nCity0=London, England\nCity1=Tokyo, Japan\n");
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    const int strip = window.ClockStripHeight();
+    ASSERT_GT(strip, 0);
+    for (const int clientHeight : {strip, strip - 5}) {
+        const ui::Rect frame = window.GetWindowRect();
+        const ui::Rect client = window.GetClientRect();
+        window.MoveWindow(frame.left, frame.top, frame.Width(), frame.Height() - client.Height() + clientHeight, true);
+        QCoreApplication::processEvents();
+        window.UpdateWindow();
+        ASSERT_LE(window.GetClientRect().Height(), strip);
+        ASSERT_NE(window.Clocks[0], nullptr);
+
+        int minute = clientHeight == strip ? 0 : 30;
+        for (const unsigned message : {ui::WM_TIMER, ui::WM_TIMER, ui::WM_TIMECHANGE, ui::WM_WININICHANGE}) {
+            minute += 2;
+            const QImage before = Shown(*window.Clocks[0]);
+            Tick(window, minute, message);
+            const QImage after = Shown(*window.Clocks[0]);
+            EXPECT_FALSE(after == before) << "client height " << clientHeight << ", message " << message;
+            EXPECT_TRUE(after == Fresh(*window.Clocks[0])) << "client height " << clientHeight;
+        }
+    }
+}
+
+TEST_F(ClockStripRefreshTest, ClocksShowTheTimeAfterARestoreFromMinimised)
+{
+    WriteSettings("[Status]\nWidth=640\nHeight=480\n[TimeZone]\nTimeZone=19\n"
+                  "[Clocks]\nCity0=London, England\n");
+    ProbeWindow& window = MakeCreated();
+    window.UpdateWindow();
+    ASSERT_NE(window.Clocks[0], nullptr);
+    const QImage before = Shown(*window.Clocks[0]);
+
+    window.ShowWindow(ui::SW_SHOWMINIMIZED);
+    QTest::qWait(50);
+    Tick(window, 2);
+    window.ShowWindow(ui::SW_RESTORE);
+    QTest::qWait(50);
+    for (int round = 0; round < 3; ++round) {
+        window.UpdateWindow();
+        QCoreApplication::processEvents();
+    }
+    const QImage after = Shown(*window.Clocks[0]);
+    EXPECT_FALSE(after == before);
+    EXPECT_TRUE(after == Fresh(*window.Clocks[0]));
 }
 
 } // namespace

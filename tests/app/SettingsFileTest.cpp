@@ -103,4 +103,62 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     EXPECT_NE(text.find("City11=None\nDSTChoice11=0\n"), std::string::npos);
 }
 
+TEST_F(SettingsFileTest, StoredPlaceAndSizeAreHeldToSixteenBits)
+{
+    struct Case {
+        const char* what;
+        const char* status;
+        ui::Rect expected;
+    };
+    const Case cases[] = {
+        {"huge size", "Width=100000\nHeight=100000\n", {0, 0, 32767, 32767}},
+        {"largest int", "Left=2147483647\nTop=-2147483648\nWidth=2147483647\n", {32767, -32768, 65534, -32568}},
+        {"beyond any integer", "Left=-99999999999999999999\nWidth=99999999999999999999\n", {-32768, 0, -1, 200}},
+        {"negative and zero sizes give the default", "Width=-2147483648\nHeight=0\n", {0, 0, 200, 200}},
+        {"in range kept", "Left=-32768\nTop=32767\nWidth=32767\nHeight=1\n", {-32768, 32767, -1, 32768}},
+    };
+    for (const Case& c : cases) {
+        Write(std::string("[Status]\n") + c.status);
+        EXPECT_EQ(app::ReadStoredSettings(kName).placement, c.expected) << c.what;
+    }
+}
+
+TEST_F(SettingsFileTest, EachWriteSetIsOneReplacementInItsOrder)
+{
+    Write("[Colors]\nNightTimeMask=1\n");
+    ASSERT_TRUE(app::WriteColourSettings(kName, 10, 20, true));
+    ASSERT_TRUE(app::WriteZoneSettings(kName, 1, 19));
+    EXPECT_EQ(Read(), "[Colors]\nNightTimeMask=20\nDayTimeColor=10\nCityBackground=1\n"
+                      "[TimeZone]\nDayLight=1\nTimeZone=19\n");
+
+    // The exit set as one write leaves what 36 single writes would have.
+    app::ExitSettings out;
+    out.placement = ui::Rect{1, 2, 3, 4};
+    out.clocks.cities.fill("None");
+    const auto entries = app::ExitEntries(out);
+    ASSERT_EQ(entries.size(), 36u);
+    EXPECT_EQ(entries.front().key, "Left");
+    EXPECT_EQ(entries[5].key, "Lat");
+    EXPECT_EQ(entries.back().key, "DSTChoice11");
+    const std::string start = Read();
+    for (const auto& e : entries)
+        ui::WritePrivateProfileString(e.section, e.key, e.value, kName);
+    const std::string oneByOne = Read();
+    Write(start);
+    ASSERT_TRUE(app::WriteExitSettings(kName, out));
+    EXPECT_EQ(Read(), oneByOne);
+}
+
+TEST_F(SettingsFileTest, FailedWritePrintsOneLineNamingTheFileAndWhy)
+{
+    QDir().mkpath(QString::fromStdString(ui::ProfilePath(kName))); // a directory in the way
+    app::ExitSettings out;
+    out.clocks.cities.fill("None");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(app::WriteExitSettings(kName, out));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "orlavex: settings not saved to " + ui::ProfilePath(kName) + ": Is a directory\n");
+    QDir(QString::fromStdString(ui::ProfilePath(kName))).removeRecursively();
+}
+
 } // namespace

@@ -1,6 +1,5 @@
 // The dialog base: centring over the owner within the screen, and the Help
 // button's topic.
-#include "dialogs/DialogCentring.h"
 #include "dialogs/TBaseDialog.h"
 #include "ui/HelpEngine.h"
 #include "ui/SystemInfo.h"
@@ -23,24 +22,23 @@ TEST(DialogCentring, CentresThenClampsToTheScreenInOrder)
     struct Case {
         const char* what;
         ui::Rect owner;
-        ui::Rect dialog; // only its size counts
-        ui::Size screen;
+        ui::Size dialog;
         ui::Point expected;
     };
+    const ui::Rect screen{0, 0, 1024, 768};
     const Case cases[] = {
-        {"centred over the owner", {100, 100, 500, 400}, {0, 0, 200, 100}, {1024, 768}, {200, 200}},
-        {"halves truncate toward zero", {0, 0, 201, 101}, {0, 0, 100, 50}, {1024, 768}, {50, 25}},
-        {"over a dialog that is over the owner", {200, 200, 400, 300}, {0, 0, 120, 60}, {1024, 768}, {240, 220}},
-        {"owner at the top left corner: pulled to 0", {-50, -40, 50, 40}, {0, 0, 200, 100}, {1024, 768}, {0, 0}},
-        {"owner at the bottom right corner", {950, 700, 1100, 800}, {0, 0, 200, 100}, {1024, 768}, {824, 668}},
-        {"larger than the screen: right and bottom edges on the screen's",
-         {0, 0, 1024, 768}, {0, 0, 1200, 900}, {1024, 768}, {-176, -132}},
-        {"owner far off the screen", {32000, 0, 32700, 100}, {0, 0, 200, 100}, {1024, 768}, {824, 0}},
-        {"positions beyond 16 bits wrap before the clamps", {65536, 0, 65736, 100}, {0, 0, 200, 100},
-         {1024, 768}, {0, 0}},
+        {"centred over the owner", {100, 100, 500, 400}, {200, 100}, {200, 200}},
+        {"halves truncate toward zero", {0, 0, 201, 101}, {100, 50}, {50, 25}},
+        {"over a dialog that is over the owner", {200, 200, 400, 300}, {120, 60}, {240, 220}},
+        {"owner at the top left corner: pulled to 0", {-50, -40, 50, 40}, {200, 100}, {0, 0}},
+        {"owner at the bottom right corner", {950, 700, 1100, 800}, {200, 100}, {824, 668}},
+        {"larger than the screen: right and bottom edges on the screen's", {0, 0, 1024, 768}, {1200, 900},
+         {-176, -132}},
+        {"owner far off the screen", {32000, 0, 32700, 100}, {200, 100}, {824, 0}},
+        {"positions beyond 16 bits do not wrap", {65536, 0, 65736, 100}, {200, 100}, {824, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dialogs::CentreOver(c.owner, c.dialog, c.screen), c.expected) << c.what;
+        EXPECT_EQ(ui::CentreOver(c.owner, c.dialog, screen), c.expected) << c.what;
 }
 
 class BaseDialogTest : public ::testing::Test {

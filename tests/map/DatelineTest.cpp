@@ -10,6 +10,7 @@
 #include "ui/DrawingSurface.h"
 #include "ui/SystemClock.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,7 +28,7 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 
 // Weekdays: 0 = Sunday … 6 = Saturday.
-constexpr int kSunday = 0, kMonday = 1, kThursday = 4, kFriday = 5, kSaturday = 6;
+constexpr int kSunday = 0, kMonday = 1, kWednesday = 3, kThursday = 4, kFriday = 5, kSaturday = 6;
 
 std::string DateText(const Date& date)
 {
@@ -70,19 +71,37 @@ TEST(DatelineLabelsTest, WhichSideIsADayAheadFollowsTheTimeJustWestOfTheLine)
          {DatelineSide::West, 0, "3/7/1993", "Sunday"}, {DatelineSide::East, -1, "3/6/1993", "Saturday"}},
         {"Greenwich one second past noon", kZoneGreenwich, 0, {1993, 3, 7, kSunday, 12, 0, 1, 0}, 86401,
          {DatelineSide::East, 0, "3/7/1993", "Sunday"}, {DatelineSide::West, +1, "3/8/1993", "Monday"}},
-        // Daylight saving at 00:30 is 23:30 standard time, brought into the
-        // day as 84600; the date stays the one the clock reads.
-        {"Greenwich daylight saving 00:30", kZoneGreenwich, 1, {1993, 3, 7, kSunday, 0, 30, 0, 0}, 127800,
-         {DatelineSide::East, 0, "3/7/1993", "Sunday"}, {DatelineSide::West, +1, "3/8/1993", "Monday"}},
+        // Daylight saving at 00:30 is 23:30 standard time of the day before:
+        // the date steps back with the time, so the west side holds the
+        // clock's date and the east side the day before.
+        {"Greenwich daylight saving 00:30 on 21 June", kZoneGreenwich, 1, {2026, 6, 21, kSunday, 0, 30, 0, 0},
+         127800, {DatelineSide::East, 0, "6/20/2026", "Saturday"}, {DatelineSide::West, +1, "6/21/2026", "Sunday"}},
+        {"Greenwich daylight saving 00:30 on 1 January", kZoneGreenwich, 1, {2027, 1, 1, kFriday, 0, 30, 0, 0},
+         127800, {DatelineSide::East, 0, "12/31/2026", "Thursday"}, {DatelineSide::West, +1, "1/1/2027", "Friday"}},
+        {"Greenwich daylight saving 00:30 on 1 March of a leap year", kZoneGreenwich, 1,
+         {2024, 3, 1, kFriday, 0, 30, 0, 0}, 127800, {DatelineSide::East, 0, "2/29/2024", "Thursday"},
+         {DatelineSide::West, +1, "3/1/2024", "Friday"}},
+        {"Greenwich daylight saving 00:30 on 1 March of a common year", kZoneGreenwich, 1,
+         {2023, 3, 1, kWednesday, 0, 30, 0, 0}, 127800, {DatelineSide::East, 0, "2/28/2023", "Tuesday"},
+         {DatelineSide::West, +1, "3/1/2023", "Wednesday"}},
+        // Either side of the step back: 01:00 daylight time is standard midnight.
+        {"Greenwich daylight saving 01:00 on 21 June", kZoneGreenwich, 1, {2026, 6, 21, kSunday, 1, 0, 0, 0}, 43200,
+         {DatelineSide::West, 0, "6/21/2026", "Sunday"}, {DatelineSide::East, -1, "6/20/2026", "Saturday"}},
+        {"Greenwich daylight saving 00:59:59 on 21 June", kZoneGreenwich, 1, {2026, 6, 21, kSunday, 0, 59, 59, 0},
+         129599, {DatelineSide::East, 0, "6/20/2026", "Saturday"}, {DatelineSide::West, +1, "6/21/2026", "Sunday"}},
+        // A leap second at the end of the year reaches 86400: the next day's midnight.
+        {"Greenwich leap second on New Year's Eve", kZoneGreenwich, 0, {1998, 12, 31, kThursday, 23, 59, 60, 0},
+         43200, {DatelineSide::West, 0, "1/1/1999", "Friday"}, {DatelineSide::East, -1, "12/31/1998", "Thursday"}},
     };
     for (const Case& c : cases) {
-        const int w = map::DatelineWestSeconds(c.now, worldtime::ZoneOffsetHours(c.zone), c.dayLight);
-        EXPECT_EQ(w, c.westSeconds) << c.what;
-        const auto labels = map::DatelineLabels(w);
+        const map::DatelineMoment moment =
+            map::DatelineStandardMoment(c.now, worldtime::ZoneOffsetHours(c.zone), c.dayLight);
+        EXPECT_EQ(moment.westSeconds, c.westSeconds) << c.what;
+        const auto labels = map::DatelineLabels(moment.westSeconds);
         const Label expected[] = {c.first, c.second};
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(labels[i], (DatelineLabel{expected[i].side, expected[i].dayShift})) << c.what << " " << i;
-            const Date shifted = map::ShiftDate(worldtime::DateOf(c.now), labels[i].dayShift);
+            const Date shifted = map::ShiftDate(moment.date, labels[i].dayShift);
             EXPECT_EQ(DateText(shifted), expected[i].date) << c.what << " " << i;
             EXPECT_EQ(WeekdayText(shifted), expected[i].weekday) << c.what << " " << i;
         }
@@ -203,6 +222,24 @@ TEST_F(DatelineDrawingTest, BothLabelsHangFromTheTopAtTheMapEdges)
     EXPECT_GT(LabelInk(DatelineSide::East, "12/30/1993"), 0);
     // Nothing is written in the middle of the top edge.
     EXPECT_EQ(InkIn(-4000, 4000, view_.top, view_.top - 600), 0);
+}
+
+TEST_F(DatelineDrawingTest, InTheFirstDaylightHourTheLabelsTakeTheStandardDate)
+{
+    // 00:30 daylight time on 21 June is 23:30 standard time on 20 June, and
+    // the frame shows exactly what that standard time shows.
+    clock_.Set(ui::LocalDateTime{2026, 6, 21, kSunday, 0, 30, 0, 0});
+    inputs_.DayLight = 1;
+    map::DrawDateline(surface_, 0, inputs_);
+    const QImage daylight = surface_.SelectedBitmap().Image().copy();
+
+    surface_.FillRect(ui::Rect{-16000, 15111, 16001, -14578}, ui::Brush{kMapColour, false});
+    clock_.Set(ui::LocalDateTime{2026, 6, 20, kSaturday, 23, 30, 0, 0});
+    inputs_.DayLight = 0;
+    map::DrawDateline(surface_, 0, inputs_);
+    EXPECT_TRUE(surface_.SelectedBitmap().Image() == daylight);
+    EXPECT_GT(LabelInk(DatelineSide::West, "6/21/2026"), 0);
+    EXPECT_GT(LabelInk(DatelineSide::East, "6/20/2026"), 0);
 }
 
 TEST_F(DatelineDrawingTest, ALabelTheSeamWouldCutIsLeftOut)

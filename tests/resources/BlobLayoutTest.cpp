@@ -1,6 +1,10 @@
 // Reads the committed data blobs from resources/data and checks that they
 // have the layout the program expects and data of the right shape.
 
+#include <QFile>
+#include <QImage>
+#include <QXmlStreamReader>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -437,17 +441,21 @@ TEST(CityData, RecordsMatchTheTable)
 
 // ------------------------------------------------------------ icons
 
-TEST(Icon, ImagesHaveTheirSizes)
+TEST(Icon, ImagesHaveTheirSizesAndATransparentBackground)
 {
     const struct {
         const char* file;
         uint32_t size;
-        int colourType;   // 3 = palette, 2 = RGB
+        int colourType;   // 3 = palette (with tRNS), 6 = RGBA
     } pngs[] = {
+        {"rezicon_16.png", 16, 6},
+        {"rezicon_22.png", 22, 6},
+        {"rezicon_24.png", 24, 6},
         {"rezicon_32.png", 32, 3},
-        {"rezicon_64.png", 64, 2},
-        {"rezicon_128.png", 128, 2},
-        {"rezicon_256.png", 256, 2},
+        {"rezicon_48.png", 48, 6},
+        {"rezicon_64.png", 64, 6},
+        {"rezicon_128.png", 128, 6},
+        {"rezicon_256.png", 256, 6},
     };
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     for (const auto& p : pngs) {
@@ -459,6 +467,14 @@ TEST(Icon, ImagesHaveTheirSizes)
         EXPECT_EQ(be32(b, 16), p.size);
         EXPECT_EQ(be32(b, 20), p.size);
         EXPECT_EQ(b[25], p.colourType);
+
+        // The globe is opaque, the field around it shows what lies behind.
+        const QImage image(QString::fromUtf8(ORLAVEX_DATA_DIR) + "/" + p.file);
+        ASSERT_FALSE(image.isNull());
+        const int last = int(p.size) - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(image.pixel(int(p.size) / 2, int(p.size) / 2)), 255);
     }
 
     const Bytes ico = readBlob("rezicon.ico");
@@ -472,6 +488,42 @@ TEST(Icon, ImagesHaveTheirSizes)
     const uint32_t offset = uint32_t(u16(ico, 18)) | uint32_t(u16(ico, 20)) << 16;
     EXPECT_EQ(offset + length, ico.size());
     EXPECT_EQ(u16(ico, offset + 14), 4) << "4 bits per pixel";
+    // The AND mask (after the header, 16 palette entries and the 4-bit
+    // pixels) leaves out the field: the first row's first pixel is masked,
+    // the middle row's middle pixel is not.
+    const uint32_t mask = offset + 40 + 16 * 4 + 32 * 32 / 2;
+    ASSERT_EQ(mask + 32 * 4, ico.size());
+    EXPECT_TRUE(ico[mask] & 0x80);
+    EXPECT_FALSE(ico[mask + 16 * 4 + 2] & 0x80);
+}
+
+TEST(Icon, ScalableIconIsWellFormedAndDrawsTheOutlines)
+{
+    QFile file(QString::fromUtf8(ORLAVEX_DATA_DIR) + "/rezicon.svg");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString group;
+    int landPaths = 0;
+    int lakePaths = 0;
+    bool root = true;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (root) {
+            EXPECT_EQ(xml.name(), QLatin1String("svg"));
+            EXPECT_EQ(xml.attributes().value("viewBox"), QLatin1String("0 0 256 256"));
+            root = false;
+        }
+        if (xml.name() == QLatin1String("g") && xml.attributes().hasAttribute("id"))
+            group = xml.attributes().value("id").toString();
+        if (xml.name() == QLatin1String("path")) {
+            landPaths += group == "land";
+            lakePaths += group == "lakes";
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GE(landPaths, 10) << "the continents and the larger islands on the near side";
+    EXPECT_GE(lakePaths, 2) << "the Caspian and the Aral Sea at least";
 }
 
 } // namespace

@@ -15,27 +15,58 @@
 namespace worldtime {
 namespace {
 
-TEST(ComputerZoneFromSystem, FirstZoneWithTheSystemsStandardOffset)
+TEST(ComputerZoneFromSystem, TheZoneNearestTheSystemsStandardOffset)
 {
     struct Case {
+        const char* what;
         ui::SystemZoneState system;
         ComputerZone expected;
     };
     const Case cases[] = {
-        {{3600, true, true}, {18, 1}},     // an hour east, in summer
-        {{3600, false, true}, {18, 0}},    // the same in winter
-        {{0, false, true}, {19, 0}},       // Greenwich
-        {{-18000, true, true}, {25, 1}},   // five hours west
-        {{19800, false, true}, {11, 0}},   // five and a half hours east
-        {{-37800, false, true}, {31, 0}},  // ten and a half hours west
-        {{43200, false, true}, {0, 0}},    // the first zone
-        {{-43200, false, true}, {33, 0}},  // the last zone
-        {{20700, false, true}, {26, 0}},   // +5:45 matches no zone
-        {{20700, true, true}, {26, 0}},    // nor does its daylight saving count then
-        {{3600, true, false}, {26, 0}},    // an unknown system zone
+        {"an hour east, in summer", {3600, true, true}, {18, 1}},
+        {"an hour east, in winter", {3600, false, true}, {18, 0}},
+        {"Greenwich", {0, false, true}, {19, 0}},
+        {"five hours west", {-18000, true, true}, {25, 1}},
+        {"five and a half hours east", {19800, false, true}, {11, 0}},
+        {"ten and a half hours west", {-37800, false, true}, {31, 0}},
+        {"the first zone", {43200, false, true}, {0, 0}},
+        {"the last zone", {-43200, false, true}, {33, 0}},
+        // Offsets the table cannot say take the nearest zone, with the
+        // system's daylight saving; a tie goes to the first in table order.
+        {"+5:45 lies midway between +6 and +5:30", {20700, false, true}, {10, 0}},
+        {"+5:45 on daylight saving", {20700, true, true}, {10, 1}},
+        {"+4:51 is nearer +5 than +4:30", {17460, false, true}, {12, 0}},
+        {"+12:45 beyond the first zone", {45900, true, true}, {0, 1}},
+        {"+13 beyond the first zone", {46800, false, true}, {0, 0}},
+        {"+14 beyond the first zone", {50400, false, true}, {0, 0}},
+        {"-9:30 lies midway between -9 and -10", {-34200, false, true}, {29, 0}},
+        {"-13 beyond the last zone", {-46800, false, true}, {33, 0}},
+        {"an unknown system zone", {3600, true, false}, {26, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ComputerZoneFromSystem(c.system), c.expected) << c.system.standardOffsetSeconds;
+        EXPECT_EQ(ComputerZoneFromSystem(c.system), c.expected) << c.what;
+}
+
+TEST(ComputerZoneFromSystem, AnOffsetMissingFromTheTableIsNamedWithTheZoneTaken)
+{
+    struct Case {
+        ui::SystemZoneState system;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{20700, false, true}, "the system's offset +05:45 is not in the zone table; using +06:00, Old USSR Zone 5 (-6)"},
+        {{45900, true, true}, "the system's offset +12:45 is not in the zone table; using +12:00, "
+                              "International Date Line East (-12)"},
+        {{50400, false, true}, "the system's offset +14:00 is not in the zone table; using +12:00, "
+                               "International Date Line East (-12)"},
+        {{-34200, false, true}, "the system's offset -09:30 is not in the zone table; using -09:00, "
+                                "Yukon Standard Time (+9)"},
+        {{19800, false, true}, ""},  // in the table
+        {{0, false, true}, ""},      // Greenwich
+        {{20700, false, false}, ""}, // an unknown zone says nothing of offsets
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoneTableNotice(c.system), c.expected) << c.system.standardOffsetSeconds;
 }
 
 // Runs each test in a given process time zone and without a settings file,
@@ -84,7 +115,11 @@ TEST_F(ProcessTimeZoneTest, SystemZoneFollowsTZWithinTheProcess)
         {"Europe/Paris", july, {18, 1}},
         {"Europe/Paris", january, {18, 0}},
         {"UTC", july, {19, 0}},
-        {"Asia/Kathmandu", july, {26, 0}},   // +5:45 is not in the table
+        {"Asia/Kathmandu", july, {10, 0}},      // +5:45: +6 is as near as +5:30 and comes first
+        {"Pacific/Chatham", january, {0, 1}},   // +12:45 on daylight saving
+        {"Pacific/Chatham", july, {0, 0}},
+        {"Pacific/Kiritimati", july, {0, 0}},   // +14
+        {"Pacific/Apia", july, {0, 0}},         // +13
         {"America/New_York", july, {25, 1}},
         {"Australia/Sydney", january, {2, 1}}, // southern summer
         {"Australia/Sydney", july, {2, 0}},

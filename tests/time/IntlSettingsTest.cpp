@@ -2,6 +2,7 @@
 
 #include "ui/ProfileFile.h"
 #include "ui/SystemProfile.h"
+#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,15 @@ TEST_F(RegionalSettingsTest, WithoutAFileEveryValueComesFromTheLocaleOrTheDefaul
     };
     const auto text = [](const char* key, int capacity, const char* fallback) {
         const std::optional<std::string> value = ui::LocaleIntlValue(key);
-        return value ? value->substr(0, static_cast<std::size_t>(capacity)) : std::string(fallback);
+        return value ? ui::FitToBuffer(*value, capacity + 1) : std::string(fallback);
     };
     EXPECT_EQ(intl.iTime, number("iTime", 0));
     EXPECT_EQ(intl.iTLZero, number("iTLZero", 0));
     EXPECT_EQ(intl.sTime, text("sTime", 1, ":"));
     EXPECT_EQ(intl.sDate, text("sDate", 1, "/"));
     EXPECT_EQ(intl.sShortDate, text("sShortDate", 12, "m/d/yyyy"));
-    EXPECT_LE(intl.s1159.size(), 5u);
-    EXPECT_LE(intl.s2359.size(), 5u);
+    EXPECT_EQ(intl.s1159, text("s1159", 5, "AM"));
+    EXPECT_EQ(intl.s2359, text("s2359", 5, "PM"));
 }
 
 TEST_F(RegionalSettingsTest, TheFileOverridesTheLocaleKeyByKey)
@@ -90,6 +91,39 @@ TEST_F(RegionalSettingsTest, TextsAreCutToTheirCapacities)
     EXPECT_EQ(intl.s2359, "Eveni");
     EXPECT_EQ(intl.sDate, "/");
     EXPECT_EQ(intl.sShortDate, "dddd, MMMM d");
+}
+
+// The capacities count characters: a designator in Korean or Greek keeps
+// every character it has room for, and no cut leaves half of one.
+TEST_F(RegionalSettingsTest, CapacitiesCountCharactersNotBytes)
+{
+    struct Case {
+        const char* what;
+        const char* morning;
+        const char* afternoon;
+        const char* expectedMorning;
+        const char* expectedAfternoon;
+    };
+    const Case cases[] = {
+        {"Korean", "오전", "오후", "오전", "오후"},
+        {"Greek", "π.μ.", "μ.μ.", "π.μ.", "μ.μ."},
+        {"Greek cut after five characters", "προ μεσημβρίας", "μετά μεσημβρίας", "προ μ", "μετά "},
+    };
+    for (const Case& c : cases) {
+        Write("s1159", c.morning);
+        Write("s2359", c.afternoon);
+        const IntlSettings intl = ReadIntlSettings();
+        EXPECT_EQ(intl.s1159, c.expectedMorning) << c.what;
+        EXPECT_EQ(intl.s2359, c.expectedAfternoon) << c.what;
+    }
+    // The one-character separators and the twelve-character pattern likewise.
+    Write("sTime", "时分");
+    Write("sDate", "年月");
+    Write("sShortDate", "yyyy年MM月dd日 (曜日)");
+    const IntlSettings intl = ReadIntlSettings();
+    EXPECT_EQ(intl.sTime, "时");
+    EXPECT_EQ(intl.sDate, "年");
+    EXPECT_EQ(intl.sShortDate, "yyyy年MM月dd日 ");
 }
 
 TEST_F(RegionalSettingsTest, KeysOutsideTheRegionalSettingsTakeTheDefault)

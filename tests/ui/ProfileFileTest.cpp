@@ -3,10 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+#include "ui/ProfileDocument.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -138,6 +145,139 @@ TEST_F(ProfileFileTest, UnwritableTargetLeavesTheOldFileWhole)
     QDir().mkpath(Path());
     EXPECT_FALSE(ui::WritePrivateProfileString("Status", "Left", "2", Name()));
     EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 9, Name()), 9);
+    QDir(Path()).removeRecursively();
+}
+
+TEST_F(ProfileFileTest, EveryLineEndAndTheByteOrderMarkReadAndAreKept)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after; // once Left=5 and Width=300 are written
+    };
+    const Case cases[] = {
+        {"old-Mac CR only", "[Status]\rLeft=1\rTop=2\r[Display]\rLat=1\r",
+         "[Status]\rLeft=5\rTop=2\rWidth=300\r[Display]\rLat=1\r"},
+        {"CR LF", "[Status]\r\nLeft=1\r\nTop=2\r\n", "[Status]\r\nLeft=5\r\nTop=2\r\nWidth=300\r\n"},
+        {"a last line ending in a lone CR is not glued to", "[Status]\nLeft=1\nTop=2\r",
+         "[Status]\nLeft=5\nTop=2\rWidth=300\n"},
+        {"byte-order mark before the first header", "\xEF\xBB\xBF[Status]\nLeft=1\nTop=2\n",
+         "\xEF\xBB\xBF[Status]\nLeft=5\nTop=2\nWidth=300\n"},
+        {"byte-order mark and CR", "\xEF\xBB\xBF[Status]\rLeft=1\rTop=2", "\xEF\xBB\xBF[Status]\rLeft=5\rTop=2\rWidth=300\r"},
+        {"mixed ends: each line keeps its own, added lines take the first", "[Status]\r\nLeft=1\nTop=2\r",
+         "[Status]\r\nLeft=5\nTop=2\rWidth=300\r\n"},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(c.before);
+        EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Top", 0, Name()), 2) << c.what;
+        ASSERT_TRUE(ui::WritePrivateProfileString("Status", "Left", "5", Name())) << c.what;
+        ASSERT_TRUE(ui::WritePrivateProfileString("Status", "Width", "300", Name())) << c.what;
+        EXPECT_EQ(ReadRaw(), c.after) << c.what;
+        // Writing the same values again changes nothing: the file does not grow at every exit.
+        ASSERT_TRUE(ui::WritePrivateProfileString("Status", "Width", "300", Name())) << c.what;
+        EXPECT_EQ(ReadRaw(), c.after) << c.what;
+    }
+}
+
+TEST_F(ProfileFileTest, BatchWriteEqualsKeyByKeyWrites)
+{
+    const std::vector<ui::ProfileEntry> entries = {
+        {"Status", "Left", "-5"},       {"Status", "Top", "7"},         {"Display", "Lat", "1"},
+        {"Clocks", "City0", "Paris, France"}, {"clocks", "CITY0", "Sydney, Australia"}, // the same key twice: the last wins
+        {"New", "Key", "1"},            {"New", "Other", "2"},          {"Status", "Maximized", "0"},
+    };
+    const std::string starts[] = {
+        "",
+        "; comment\n[Status]\nLeft=1\n\n[Display]\nLat=0\ngarbage line\n",
+        "[Status]\nTop=1\n[Status]\nLeft=9\n[Clocks]\nCity0=None\nCity0=Rome, Italy", // duplicates, no last line end
+        "\xEF\xBB\xBF[status]\r\nLEFT = 3\r\n\r\n",
+        "[Status]\0\n\xff\xfe=\x80\nLeft=1\r"s,
+    };
+    for (const std::string& start : starts) {
+        WriteRaw(start);
+        for (const ui::ProfileEntry& e : entries)
+            ASSERT_TRUE(ui::WritePrivateProfileString(e.section, e.key, e.value, Name()));
+        const std::string oneByOne = ReadRaw();
+        WriteRaw(start);
+        ASSERT_TRUE(ui::WritePrivateProfileStrings(entries, Name()));
+        EXPECT_EQ(ReadRaw(), oneByOne) << start;
+        EXPECT_EQ(ui::GetPrivateProfileString("Clocks", "City0", "", 40, Name()), "Sydney, Australia") << start;
+    }
+}
+
+TEST_F(ProfileFileTest, ReadsOfAnUnchangedFileShareOneParse)
+{
+    std::string big = "[Status]\nLeft=3\n";
+    for (int i = 0; i < 20000; ++i)
+        big += "line " + std::to_string(i) + " of garbage\n";
+    WriteRaw(big);
+    const long before = ui::ProfileDocument::ParseCount();
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 0, Name()), 3);
+    EXPECT_EQ(ui::ProfileDocument::ParseCount() - before, 1);
+
+    // A write parses once, and the reads after it use what it wrote.
+    const std::vector<ui::ProfileEntry> entries(36, ui::ProfileEntry{"Status", "Left", "4"});
+    ASSERT_TRUE(ui::WritePrivateProfileStrings(entries, Name()));
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 0, Name()), 4);
+    EXPECT_EQ(ui::ProfileDocument::ParseCount() - before, 2);
+
+    // A change by anyone else is seen at once, even one of the same size.
+    WriteRaw("[Status]\nLeft=8\n");
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 0, Name()), 8);
+    WriteRaw("[Status]\nLeft=9\n");
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 0, Name()), 9);
+}
+
+TEST_F(ProfileFileTest, SymlinkKeepsItsLinkAndTheTargetIsReplaced)
+{
+    const QString target = QString::fromStdString(ui::SettingsDirectory()) + "/dotfiles/target.ini";
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Status]\nLeft=1\n");
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(::symlink("dotfiles/target.ini", Path().toUtf8().constData()), 0);
+    ASSERT_TRUE(ui::WritePrivateProfileString("Status", "Left", "2", Name()));
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), "[Status]\nLeft=2\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(target.toUtf8().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u); // the file's own permissions are kept
+    QFile::remove(Path());
+}
+
+TEST_F(ProfileFileTest, StaleTemporariesAreRemovedAndOthersLeftAlone)
+{
+    WriteRaw("[Status]\nLeft=1\n");
+    const std::string prefix = ui::ProfileTemporaryPrefix(Name());
+    const std::string stale = prefix + "Ab3dE9";
+    const std::string notOurs = ui::ProfilePath(Name()) + ".backup";
+    for (const std::string& path : {stale, notOurs}) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Status]\nLeft=");
+    }
+    ui::RemoveStaleProfileTemporaries(Name());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(stale)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(notOurs)));
+    EXPECT_EQ(ReadRaw(), "[Status]\nLeft=1\n");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(ui::ProfileLockPath(Name()))));
+    QFile::remove(QString::fromStdString(notOurs));
+}
+
+TEST_F(ProfileFileTest, FailedWriteSaysWhichFileAndWhy)
+{
+    QDir().mkpath(Path()); // a directory stands where the file should be
+    const std::vector<ui::ProfileEntry> entries = {{"Status", "Left", "2"}};
+    const ui::ProfileWriteResult result = ui::WritePrivateProfileStrings(entries, Name());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.path, Path().toStdString());
+    EXPECT_EQ(result.reason, "Is a directory");
     QDir(Path()).removeRecursively();
 }
 

@@ -1,6 +1,6 @@
 // Starting programs without a shell: splitting a command line, choosing the
 // desktop's date-and-time tool, and WinExec's outcomes.
-#include "ui/CommandLine.h"
+#include "ui/CommandWords.h"
 #include "ui/ProgramStart.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-TEST(CommandLine, SplitsAsAShellSplitsWordsWithoutExpandingAnything)
+TEST(CommandWords, SplitsAsAShellSplitsWordsWithoutExpandingAnything)
 {
     struct Case {
         const char* line;

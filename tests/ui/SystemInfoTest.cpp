@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <vector>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -70,6 +73,37 @@ TEST(SystemInfo, ScreenIsThePrimaryScreenUnlessATestStandsInAnother)
     EXPECT_EQ(ui::GetDesktopWindowRect(), (ui::Rect{0, 0, 1024, 768}));
     ui::SetScreenSizeForTesting(std::nullopt);
     EXPECT_EQ(ui::GetDesktopWindowRect(), (ui::Rect{0, 0, primary.width(), primary.height()}));
+}
+
+TEST(SystemInfo, DesktopIsTheUnionOfAllScreens)
+{
+    // The primary screen, a larger one to its right, one above the first.
+    ui::SetScreensForTesting(std::vector<ui::Rect>{{0, 0, 1024, 768}, {1024, 0, 2944, 1080}, {0, -1080, 1920, 0}});
+    EXPECT_EQ(ui::GetScreenSize(), (ui::Size{1024, 768}));
+    EXPECT_EQ(ui::GetDesktopWindowRect(), (ui::Rect{0, -1080, 2944, 1080}));
+    ui::SetScreensForTesting(std::vector<ui::Rect>{{-1280, 0, 0, 1024}, {0, 0, 1600, 900}});
+    EXPECT_EQ(ui::GetDesktopWindowRect(), (ui::Rect{-1280, 0, 1600, 1024}));
+    ui::SetScreensForTesting(std::nullopt);
+}
+
+TEST(SystemInfo, CentringKeepsTheWindowOnTheVirtualDesktop)
+{
+    const ui::Rect desktop{-1280, 0, 1600, 1024}; // a second monitor to the left of the primary one
+    struct Case {
+        const char* what;
+        ui::Rect owner;
+        ui::Size size;
+        ui::Point expected;
+    };
+    const Case cases[] = {
+        {"centred over an owner on the left monitor", {-1200, 100, -400, 700}, {200, 100}, {-900, 350}},
+        {"pulled back at the far left corner", {-1280, 0, -1180, 50}, {300, 200}, {-1280, 0}},
+        {"pulled back at the bottom right", {1500, 950, 1600, 1024}, {300, 200}, {1300, 824}},
+        {"larger than the desktop: right and bottom edges on the desktop's", {0, 0, 100, 100}, {4000, 2000}, {-2400, -976}},
+        {"owner far off, nothing wraps", {INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX}, {200, 100}, {1400, 924}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::CentreOver(c.owner, c.size, desktop), c.expected) << c.what;
 }
 
 TEST(WaitCursor, ShowsUntilTheGuardEndsAndCountsEachShowing)

@@ -5,6 +5,7 @@
 #include "ui/NativeWindow.h"
 #include "ui/Window.h"
 #include "ui/WindowClass.h"
+#include "ui/WindowPlacement.h"
 
 #include <QTest>
 #include <QWidget>
@@ -179,6 +180,28 @@ TEST(Window, WindowRectangleRoundTripsThroughMoveWindow)
     EXPECT_EQ(window->GetWindowRect(), before);
     EXPECT_EQ(window->Attr.X, before.left);
     EXPECT_EQ(window->Attr.Y, before.top);
+}
+
+// A desktop that places windows itself moves the frame where it likes and
+// never says where; the program keeps the place it gave, so the placement it
+// saves stays as it was. The size is the real one either way.
+TEST(Window, WhereTheDesktopPlacesWindowsTheRectangleKeepsTheGivenPlace)
+{
+    for (const bool canPlace : {true, false}) {
+        SCOPED_TRACE(canPlace ? "program places" : "desktop places");
+        ui::SetTopLevelPlacementForTesting(canPlace);
+        auto window = MakeTopLevel();
+        ASSERT_TRUE(window->Create());
+        window->MoveWindow(300, 200, 250, 180, true);
+        QCoreApplication::processEvents();
+        window->HWindow->Frame()->move(40, 50); // where the desktop put it
+        QCoreApplication::processEvents();
+        const ui::Rect expected = canPlace ? ui::Rect{40, 50, 290, 230} : ui::Rect{300, 200, 550, 380};
+        EXPECT_EQ(window->GetWindowRect(), expected);
+        EXPECT_EQ(window->Attr.X, expected.left) << "kept from WM_MOVE";
+        EXPECT_EQ(window->Attr.Y, expected.top);
+    }
+    ui::ResetTopLevelPlacementForTesting();
 }
 
 TEST(Window, ChildRectanglesAreInScreenAndClientCoordinates)

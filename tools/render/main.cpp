@@ -63,6 +63,10 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const render::ParseResult parsed = render::ParseRenderOptions(arguments);
+    if (!parsed.options && !parsed.text.empty()) {
+        std::fputs(parsed.text.c_str(), stdout);
+        return 0;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "orlavex-render: %s\n", parsed.error.c_str());
         return kBadArguments;
@@ -70,6 +74,10 @@ int main(int argc, char** argv)
     const render::RenderOptions& options = *parsed.options;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every window then draws at this many device pixels per pixel, whatever
+    // scale the environment asks for.
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qInstallMessageHandler(QuietMessages);
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
@@ -98,7 +106,7 @@ int main(int argc, char** argv)
     window->UpdateWindow();
     SettleEvents();
 
-    const std::string error = ui::SaveClientArea(*window, options.output);
+    const std::string error = options.writePicture ? ui::SaveClientArea(*window, options.output) : std::string();
     if (!error.empty()) {
         std::fprintf(stderr, "orlavex-render: cannot write %s: %s\n", options.output.c_str(), error.c_str());
         return kCannotWrite;

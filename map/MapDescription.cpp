@@ -1,0 +1,87 @@
+#include "map/MapDescription.h"
+
+#include "map/Dateline.h"
+#include "time/Calendar.h"
+#include "time/TimeZoneTable.h"
+#include "time/UniversalTime.h"
+#include "ui/SystemClock.h"
+
+#include <cmath>
+
+namespace map {
+
+namespace {
+
+constexpr char kDegree[] = "\u00B0";
+constexpr long kHalfTurn = 180;
+constexpr long kFullTurn = 360;
+
+std::string Degrees(long value) { return std::to_string(value) + kDegree; }
+
+} // namespace
+
+std::string FormatLatitude(double lat)
+{
+    const long degrees = std::lround(lat);
+    if (degrees == 0)
+        return Degrees(0);
+    return Degrees(std::labs(degrees)) + (degrees > 0 ? " N" : " S");
+}
+
+std::string FormatLongitude(double lon)
+{
+    // Rounded first, then brought into −180 … 179, so that 179.6° E reads
+    // as the antimeridian rather than 180° E.
+    long degrees = std::lround(lon);
+    degrees = ((degrees + kHalfTurn) % kFullTurn + kFullTurn) % kFullTurn - kHalfTurn;
+    if (degrees == 0 || degrees == -kHalfTurn)
+        return Degrees(std::labs(degrees));
+    return Degrees(std::labs(degrees)) + (degrees > 0 ? " E" : " W");
+}
+
+DatelineTexts DescribeDateline(const ui::LocalDateTime& now, int timeZone, int dayLight, bool datelineDate,
+                               const worldtime::IntlSettings& intl)
+{
+    // The same standard date and time of day as the drawn labels, so the
+    // sentence never names a day the picture does not show.
+    const DatelineMoment moment = DatelineStandardMoment(now, worldtime::ZoneOffsetHours(timeZone), dayLight);
+    DatelineTexts texts;
+    for (const DatelineLabel& label : DatelineLabels(moment.westSeconds)) {
+        std::string text = DatelineLabelText(ShiftDate(moment.date, label.dayShift), datelineDate, intl);
+        (label.side == DatelineSide::West ? texts.west : texts.east) = std::move(text);
+    }
+    return texts;
+}
+
+std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineTexts>& dateline)
+{
+    std::string sentence = "The sun is overhead at " + FormatLatitude(sun.SunDeclination) + ", " +
+                           FormatLongitude(sun.SunLongitude);
+    const std::string midnight =
+        "local midnight lies at " + FormatLongitude(sun.SunLongitude + kHalfTurn) + " along the left and right edges";
+    if (!dateline)
+        return sentence + ", and " + midnight + ".";
+    return sentence + ", " + midnight + ", and the date line has " + dateline->west + " to its west and " +
+           dateline->east + " to its east.";
+}
+
+std::string DescribeMap(const FramePaintInputs& inputs)
+{
+    static const ui::FixedClock kNoClock(ui::LocalDateTime{});
+    const ui::FixedClock moment((inputs.Clock ? *inputs.Clock : kNoClock).Now());
+    const ui::LocalDateTime now = moment.Now();
+    const std::span<const std::uint8_t> sunTable =
+        inputs.SunRes ? inputs.SunRes->Lock() : std::span<const std::uint8_t>();
+    const SunPosition sun = ComputeSunPosition(
+        now.year, now.month, now.day, worldtime::UtcSecondsOfDay(moment, inputs.TimeZone, inputs.DayLight),
+        sunTable);
+    std::optional<DatelineTexts> dateline;
+    if (inputs.ShowDateline && !inputs.NoFeatures) {
+        const worldtime::IntlSettings defaults;
+        dateline = DescribeDateline(now, inputs.TimeZone, inputs.DayLight, inputs.DatelineDate,
+                                    inputs.Intl ? *inputs.Intl : defaults);
+    }
+    return DescribeMap(sun, dateline);
+}
+
+} // namespace map

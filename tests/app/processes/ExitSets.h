@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/SettingsFile.h"
+
+namespace settings_test {
+
+// Two exit sets that differ in every key, so that any mix of the two shows.
+inline app::ExitSettings ExitSet(char which)
+{
+    const bool a = which == 'A';
+    app::ExitSettings s;
+    s.placement = a ? ui::Rect{11, 12, 311, 212} : ui::Rect{-21, -22, 479, 378};
+    s.maximized = a;
+    s.display = a ? app::DisplayFlags{true, true, true, true, false, false, true}
+                  : app::DisplayFlags{false, false, false, false, true, true, false};
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        s.clocks.cities[i] = a ? "London, England" : "Paris, France";
+        s.clocks.dstChoices[i] = a ? 1 : 2;
+    }
+    return s;
+}
+
+} // namespace settings_test

@@ -1,0 +1,67 @@
+// The sentence a screen reader reads for the map: the sun's place in whole
+// degrees, the meridian of local midnight, and the dates either side of the
+// date line.
+#include "map/MapDescription.h"
+#include "time/IntlSettings.h"
+#include "ui/SystemClock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(MapDescriptionTest, DegreesRoundToTheNearestWithTheirHemisphere)
+{
+    struct Case {
+        double value;
+        const char* latitude; // null past the poles
+        const char* longitude;
+    };
+    const Case cases[] = {
+        {0.0, "0°", "0°"},
+        {0.49, "0°", "0°"},       // under half a degree either side is the equator or Greenwich
+        {-0.49, "0°", "0°"},
+        {0.5, "1° N", "1° E"},    // halves round away from zero
+        {-0.5, "1° S", "1° W"},
+        {23.44, "23° N", "23° E"},
+        {-23.44, "23° S", "23° W"},
+        {90.0, "90° N", "90° E"},
+        {179.49, nullptr, "179° E"},
+        {179.5, nullptr, "180°"}, // the antimeridian has no side
+        {-179.5, nullptr, "180°"},
+        {183.525, nullptr, "176° W"}, // the sun's longitude runs a few degrees past 180 either way
+        {-184.025, nullptr, "176° E"},
+    };
+    for (const Case& c : cases) {
+        if (c.latitude) {
+            EXPECT_EQ(map::FormatLatitude(c.value), c.latitude) << c.value;
+        }
+        EXPECT_EQ(map::FormatLongitude(c.value), c.longitude) << c.value;
+    }
+}
+
+TEST(MapDescriptionTest, DatelineTextsPutTheLaterDayWestOfTheLine)
+{
+    const worldtime::IntlSettings intl;
+    // Zone +5 at 20:00 on Sunday 7 March 1993: the west side has reached Monday.
+    const ui::LocalDateTime evening{1993, 3, 7, 0, 20, 0, 0, 0};
+    EXPECT_EQ(map::DescribeDateline(evening, 25, 0, true, intl), (map::DatelineTexts{"3/8/1993", "3/7/1993"}));
+    EXPECT_EQ(map::DescribeDateline(evening, 25, 0, false, intl), (map::DatelineTexts{"Monday", "Sunday"}));
+    // Greenwich at 11:00 on Friday 31 December 1993: the east side is still a day behind.
+    const ui::LocalDateTime morning{1993, 12, 31, 5, 11, 0, 0, 0};
+    EXPECT_EQ(map::DescribeDateline(morning, 19, 0, true, intl), (map::DatelineTexts{"12/31/1993", "12/30/1993"}));
+}
+
+TEST(MapDescriptionTest, OneSentenceWithOrWithoutTheDateline)
+{
+    const map::SunPosition sun{-87.6, -23.44};
+    EXPECT_EQ(map::DescribeMap(sun, std::nullopt),
+              "The sun is overhead at 23° S, 88° W, and local midnight lies at 92° E along the left and right "
+              "edges.");
+    EXPECT_EQ(map::DescribeMap(sun, map::DatelineTexts{"Wednesday", "Tuesday"}),
+              "The sun is overhead at 23° S, 88° W, local midnight lies at 92° E along the left and right edges, "
+              "and the date line has Wednesday to its west and Tuesday to its east.");
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The program as a desktop installs it: an install into a fresh prefix, the
+// launcher entry and AppStream entry checked by the desktop's own
+// validators when they are installed, and the programs run from there.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs with no display, as a terminal without a desktop would.
+ToolRun RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                   process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const QString kAppId = QStringLiteral(ORLAVEX_APP_ID);
+
+class InstallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(prefix_.isValid());
+        const ToolRun run = RunTool(CMAKE_COMMAND, {"--install", ORLAVEX_BUILD_DIR, "--prefix", prefix_.path()});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    }
+    QString Installed(const QString& path) const { return prefix_.filePath(path); }
+
+    QTemporaryDir prefix_;
+};
+
+TEST_F(InstallTest, HoldsEveryFile)
+{
+    QStringList files{"bin/orlavex",
+                      "bin/orlavex-render",
+                      "share/applications/" + kAppId + ".desktop",
+                      "share/metainfo/" + kAppId + ".metainfo.xml",
+                      "share/man/man1/orlavex.1",
+                      "share/man/man1/orlavex-render.1",
+                      "share/doc/orlavex/LICENSE",
+                      "share/doc/orlavex/NOTICE"};
+    for (const QString& size : QString(ORLAVEX_ICON_SIZES).split(';'))
+        files << "share/icons/hicolor/" + size + "x" + size + "/apps/" + kAppId + ".png";
+    files << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg";
+    for (const QString& file : files)
+        EXPECT_TRUE(QFile::exists(Installed(file))) << file.toStdString();
+    for (const QString& size : QString(ORLAVEX_ICON_SIZES).split(';')) {
+        const QImage icon(Installed("share/icons/hicolor/" + size + "x" + size + "/apps/" + kAppId + ".png"));
+        EXPECT_EQ(icon.size(), QSize(size.toInt(), size.toInt())) << size.toStdString();
+        EXPECT_TRUE(icon.hasAlphaChannel()) << size.toStdString();
+    }
+}
+
+TEST_F(InstallTest, InstalledProgramsAnswerWithNoDisplay)
+{
+    const ToolRun version = RunTool(Installed("bin/orlavex"), {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("orlavex ") + ORLAVEX_VERSION + "\n");
+    const ToolRun help = RunTool(Installed("bin/orlavex"), {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: orlavex", 0), 0u) << help.out;
+    const ToolRun render = RunTool(Installed("bin/orlavex-render"), {"--version"});
+    EXPECT_EQ(render.exitCode, 0);
+    EXPECT_EQ(render.out, std::string("orlavex-render ") + ORLAVEX_VERSION + "\n");
+}
+
+TEST_F(InstallTest, LauncherEntryNamesTheWindowAndIcon)
+{
+    const QString entry = ReadText(Installed("share/applications/" + kAppId + ".desktop"));
+    for (const QString& line : QStringList{"Name=Orla Vex", "GenericName=World Clock", "Exec=orlavex", "Icon=" + kAppId,
+                                QString("StartupWMClass=") + ORLAVEX_WM_CLASS, "Categories=Utility;Clock;Qt;"})
+        EXPECT_TRUE(entry.contains(QRegularExpression("^" + QRegularExpression::escape(line) + "$",
+                                                      QRegularExpression::MultilineOption)))
+            << line.toStdString();
+    const QString metainfo = ReadText(Installed("share/metainfo/" + kAppId + ".metainfo.xml"));
+    EXPECT_TRUE(metainfo.contains("<id>" + kAppId + "</id>"));
+    EXPECT_TRUE(metainfo.contains("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"));
+    EXPECT_TRUE(metainfo.contains("<project_license>MIT</project_license>"));
+}
+
+TEST_F(InstallTest, DesktopValidatorsAcceptTheEntries)
+{
+    const QString desktopValidate = QStandardPaths::findExecutable("desktop-file-validate");
+    const QString appstream = QStandardPaths::findExecutable("appstreamcli");
+    if (desktopValidate.isEmpty() && appstream.isEmpty())
+        GTEST_SKIP() << "neither desktop-file-validate nor appstreamcli is installed";
+    if (!desktopValidate.isEmpty()) {
+        const ToolRun run = RunTool(desktopValidate, {Installed("share/applications/" + kAppId + ".desktop")});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(run.out + run.err, "");
+    }
+    if (!appstream.isEmpty()) {
+        const ToolRun run =
+            RunTool(appstream, {"validate", "--no-net", Installed("share/metainfo/" + kAppId + ".metainfo.xml")});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    }
+}
+
+// Every option that --help names is in the manual page and the README.
+TEST_F(InstallTest, HelpManualAndReadmeAgree)
+{
+    const QString readme = ReadText(ORLAVEX_SOURCE_DIR "/README.md");
+    ASSERT_FALSE(readme.isEmpty());
+    for (const QString program : {"orlavex", "orlavex-render"}) {
+        const ToolRun help = RunTool(Installed("bin/" + program), {"--help"});
+        ASSERT_EQ(help.exitCode, 0);
+        QString manual = ReadText(Installed("share/man/man1/" + program + ".1"));
+        manual.replace("\\-", "-");
+        QRegularExpressionMatchIterator options =
+            QRegularExpression("(?<![\\w-])--[a-z][a-z-]*").globalMatch(QString::fromStdString(help.out));
+        int count = 0;
+        while (options.hasNext()) {
+            QString option = options.next().captured();
+            if (option.endsWith('-'))
+                continue; // "--print-..." names a family
+            ++count;
+            EXPECT_TRUE(manual.contains(option)) << program.toStdString() << " manual lacks " << option.toStdString();
+            EXPECT_TRUE(readme.contains(option)) << "README lacks " << program.toStdString() << " "
+                                                 << option.toStdString();
+        }
+        EXPECT_GE(count, 2) << program.toStdString();
+    }
+}
+
+} // namespace
