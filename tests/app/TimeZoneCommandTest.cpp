@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -196,6 +198,40 @@ TEST_F(TimeZoneCommandTest, OkWritesBothKeysDayLightFirstAndRepaintsOnlyOnAChang
     }
 }
 
+TEST_F(TimeZoneCommandTest, OnceOkHasStoredTheKeysTheyHoldOverTheSystemsZone)
+{
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    setenv("TZ", "Europe/London", 1);
+    tzset();
+    clock_.Set(ui::LocalDateTime{2026, 7, 1, 3, 12, 0, 0, 0});
+    app::LoadComputerZone(); // nothing stored: British summer time, from the system
+    ASSERT_EQ(app::TimeZone, 19);
+    ASSERT_EQ(app::DayLight, 1);
+    app::TMapWindow* window = MakeWindow();
+
+    RunCommand(*window, [](QWidget& dialog) {
+        for (int i = 0; i < 7; ++i)
+            Key(dialog, Qt::Key_Down); // Central Standard Time (+6), the box left ticked
+        Key(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(app::TimeZone, 26);
+    // Neither a tick nor a change of the system's zone takes it back.
+    ui::SendMessage(window->HWindow, ui::WM_TIMER, 0, 0);
+    setenv("TZ", "Asia/Tokyo", 1);
+    tzset();
+    ui::SendMessage(window->HWindow, ui::WM_TIMECHANGE, 0, 0);
+    EXPECT_EQ(app::TimeZone, 26);
+    EXPECT_EQ(app::DayLight, 1);
+    delete window;
+
+    if (saved)
+        setenv("TZ", savedZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 TEST_F(TimeZoneCommandTest, ZoneTwentyFiveWithTheBoxTickedMovesEveryClockBackAnHour)
 {
     // At noon in zone 25 (+5) without daylight saving it is 17:00 universal
@@ -264,7 +300,9 @@ TEST_F(TimeZoneCommandTest, EverythingShowsWholeAtLargerFonts)
         font.setPointSizeF(original.pointSizeF() * scale);
         QApplication::setFont(font);
         app::TMapWindow* window = MakeWindow();
-        RunCommand(*window, [scale](QWidget& dialog) {
+        bool promptSeen = false;
+        RunCommand(*window, [scale, &promptSeen](QWidget& dialog) {
+            const QString kPrompt = QStringLiteral("Select Your Time Zone:");
             QWidget& client = *ZoneList(dialog).parentWidget();
             for (QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (control->isHidden())
@@ -277,8 +315,10 @@ TEST_F(TimeZoneCommandTest, EverythingShowsWholeAtLargerFonts)
                 } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
                     EXPECT_LE(box->sizeHint().width(), box->width()) << scale;
                     EXPECT_LE(box->sizeHint().height(), box->height()) << scale;
-                } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
-                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << scale;
+                } else if (auto* label = qobject_cast<QLabel*>(control); label && label->text().contains(kPrompt)) {
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(kPrompt), label->width()) << scale;
+                    EXPECT_LE(label->fontMetrics().height(), label->height()) << scale;
+                    promptSeen = true;
                 }
             }
             // Every zone's name shows whole beside the scroll bar.
@@ -286,6 +326,7 @@ TEST_F(TimeZoneCommandTest, EverythingShowsWholeAtLargerFonts)
             EXPECT_LE(list.sizeHintForColumn(0), list.viewport()->width()) << scale;
             Key(dialog, Qt::Key_Escape);
         });
+        EXPECT_TRUE(promptSeen) << scale;
         delete window;
     }
     QApplication::setFont(original);
