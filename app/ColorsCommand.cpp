@@ -1,9 +1,39 @@
-// The Colors command. Its dialog is not part of the program yet, so until
-// it is the command opens nothing and changes nothing.
+// The Colors command: the day intensity, the night mask and the text
+// background, written to the settings file at once when confirmed.
+#include "app/ProgramGlobals.h"
+#include "app/SettingsFile.h"
 #include "app/TMapWindow.h"
+#include "dialogs/TColorDlg.h"
+#include "resources/DialogTemplates.h"
 
 namespace app {
 
-void TMapWindow::CMColors(ui::TMessage&) {}
+namespace {
+
+constexpr std::uint32_t kColorsTopic = 200;
+
+} // namespace
+
+void TMapWindow::CMColors(ui::TMessage&)
+{
+    ColorTransfer.Day.Pos = DayColor;
+    ColorTransfer.Night.Pos = NightMask;
+    ColorTransfer.TextBackground = CityBackground ? 1 : 0;
+
+    CurrentHelpContext = kColorsTopic;
+    const int result = ui::ExecDialog(
+        new dialogs::TColorDlg(this, resources::kColorDlg.name, &HelpFilePath, kColorsTopic, ColorTransfer));
+    if (result != ui::IDOK)
+        return;
+
+    DayColor = static_cast<std::uint8_t>(ColorTransfer.Day.Pos & 0xFF);
+    NightMask = static_cast<std::uint8_t>(ColorTransfer.Night.Pos & 0xFF);
+    CityBackground = ColorTransfer.TextBackground != 0;
+    // Every key is written, changed or not.
+    WriteColourSettings(SettingsFileName, DayColor, NightMask, CityBackground);
+
+    InvalidateBaseMap();
+    InvalidateRect(false);
+}
 
 } // namespace app

@@ -1,9 +1,57 @@
-// The Map Features command. Its dialog is not part of the program yet, so until
-// it is the command opens nothing and changes nothing.
+// The Map Features command: the map's feature switches and the clocks'
+// visibility. Nothing is written here; the switches are saved at exit.
+#include "app/ProgramGlobals.h"
 #include "app/TMapWindow.h"
+#include "dialogs/TMapOptDlg.h"
+#include "resources/DialogTemplates.h"
+#include "ui/Messages.h"
+
+#include <array>
+#include <iterator>
 
 namespace app {
 
-void TMapWindow::CMMapFeatures(ui::TMessage&) {}
+namespace {
+
+constexpr std::uint32_t kMapFeaturesTopic = 100;
+
+// The display switches in the order of the dialog's record.
+constexpr bool TMapWindow::*kSwitches[] = {
+    &TMapWindow::NoFeatures,   &TMapWindow::ShowCities, &TMapWindow::ShowGrid,     &TMapWindow::ShowBorders,
+    &TMapWindow::ShowDateline, &TMapWindow::ShowClocks, &TMapWindow::DatelineDate, &TMapWindow::DatelineDay,
+};
+static_assert(std::size(kSwitches) == std::tuple_size_v<dialogs::MapOptTransferRecord>);
+
+} // namespace
+
+void TMapWindow::CMMapFeatures(ui::TMessage&)
+{
+    for (std::size_t i = 0; i < std::size(kSwitches); ++i)
+        MapOptTransfer[i] = this->*kSwitches[i] ? 1 : 0;
+
+    CurrentHelpContext = kMapFeaturesTopic;
+    const int result = ui::ExecDialog(
+        new dialogs::TMapOptDlg(this, resources::kMapOptDlg.name, &HelpFilePath, kMapFeaturesTopic, MapOptTransfer));
+    if (result != ui::IDOK)
+        return;
+
+    for (std::size_t i = 0; i < std::size(kSwitches); ++i)
+        this->*kSwitches[i] = MapOptTransfer[i] != 0;
+
+    // Both the style a clock keeps for making its window and its window's
+    // own style carry the visibility; the layout then shows or hides it.
+    const bool visible = ShowClocks && !NoFeatures;
+    for (worldtime::TClockWindow* clock : Clocks) {
+        if (!clock)
+            continue;
+        if (visible)
+            clock->Attr.Style |= ui::WS_VISIBLE;
+        else
+            clock->Attr.Style &= ~ui::WS_VISIBLE;
+        clock->SetStyle(clock->Attr.Style);
+    }
+    LayoutClocks();
+    InvalidateBaseMap();
+}
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsFile.h"
+#include "dialogs/ColorTransfer.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
@@ -99,11 +100,8 @@ public:
 
     // Transfer records of the dialogs.
     worldtime::ZoneTransferRecord ZoneTransfer;
-    struct ColorTransferRecord {
-        ui::ScrollData Day;
-        ui::ScrollData Night;
-        std::uint16_t TextBackground = 0;
-    } ColorTransfer;
+    using ColorTransferRecord = dialogs::ColorTransferRecord;
+    ColorTransferRecord ColorTransfer;
     struct ClockTransferRecord {
         std::array<std::string, worldtime::kClockSlotCount> City;
         std::array<std::unique_ptr<ui::ComboData>, worldtime::kClockSlotCount> DstChoice;

@@ -6,7 +6,7 @@ namespace resources {
 
 void InstallDialogTemplates()
 {
-    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg, kTimeZoneDlg};
+    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg, kColorDlg, kMapOptDlg, kTimeZoneDlg};
     ui::InstallDialogTemplates(kTemplates);
 }
 

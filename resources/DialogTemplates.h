@@ -17,6 +17,8 @@ inline constexpr std::uint32_t kShown = ui::WS_CHILD | ui::WS_VISIBLE;
 // all known.
 extern const ui::DialogTemplate kAboutDlg;
 extern const ui::DialogTemplate kCheckTimeDlg;
+extern const ui::DialogTemplate kColorDlg;
+extern const ui::DialogTemplate kMapOptDlg;
 extern const ui::DialogTemplate kTimeZoneDlg;
 
 void InstallDialogTemplates();

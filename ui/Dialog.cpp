@@ -104,6 +104,9 @@ bool TDialog::CreateWindow()
         return false;
     if (!window_->Frame()->focusWidget() || window_->Frame()->focusWidget() == native)
         window_->FocusFirstTabStop();
+    // A dialog paints itself when it first shows, as every window does, so
+    // that what it draws (a preview) is there from the start.
+    InvalidateRect(true);
     return true;
 }
 
@@ -282,6 +285,15 @@ Rect TDialog::GetControlClientRect(int id) const
 {
     const QWidget* widget = window_ ? window_->WidgetOf(id) : nullptr;
     return widget ? Rect{0, 0, widget->width(), widget->height()} : Rect{};
+}
+
+void TDialog::SetControlDescription(int id, const std::string& description)
+{
+    QWidget* widget = window_ ? window_->WidgetOf(id) : nullptr;
+    const QString text = QString::fromStdString(description);
+    // Only a change is published, so that listeners hear of it once.
+    if (widget && widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
 }
 
 Rect TDialog::GetControlRect(int id) const

@@ -112,9 +112,10 @@ public:
     void TransferData(TransferDirection direction);
 
     // The modal run: makes the window from the template, sends WM_INITDIALOG,
-    // shows the dialog and returns the result given to EndDialog. The owner
-    // keeps its timers and paints meanwhile. -1 when the template is missing
-    // or the window cannot be made. ExecDialog is the usual way in.
+    // schedules the first WM_PAINT, shows the dialog and returns the result
+    // given to EndDialog. The owner keeps its timers and paints meanwhile.
+    // -1 when the template is missing or the window cannot be made.
+    // ExecDialog is the usual way in.
     int Execute();
     void EndDialog(int result);
     bool IsRunning() const { return running_; }
@@ -140,6 +141,10 @@ public:
     // starts at 0, 0); null for other controls or before the window exists.
     std::unique_ptr<DrawingSurface> GetControlDC(int id);
     Rect GetControlClientRect(int id) const;
+    // What assistive technology reads out for a control besides its name (a
+    // control's name is its text); for controls whose look says what a text
+    // cannot, such as a drawn preview.
+    void SetControlDescription(int id, const std::string& description);
     // The control's place in the dialog's client area, in pixels.
     Rect GetControlRect(int id) const;
     int GetDefaultId() const; // the template's default push button, or IDOK

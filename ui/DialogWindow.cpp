@@ -1,6 +1,7 @@
 #include "ui/DialogWindow.h"
 
 #include "ui/Dialog.h"
+#include "ui/DialogScrollBar.h"
 #include "ui/Icon.h"
 #include "ui/ListSearch.h"
 #include "ui/Messages.h"
@@ -326,7 +327,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& entry, int index)
     }
     case ControlClass::ScrollBar: {
         const bool vertical = (entry.style & SBS_VERT) != 0;
-        auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, client_);
+        auto* bar = new DialogScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, client_);
         bar->setRange(0, 0);
         const unsigned message = vertical ? WM_VSCROLL : WM_HSCROLL;
         // The bar has moved itself when an action comes; the value is made

@@ -91,13 +91,4 @@ TEST_F(DialogCommandsTest, SetDateTimeWarnsThenStartsTheTool)
     }
 }
 
-TEST_F(DialogCommandsTest, DialogCommandsThatAreNotBuiltYetDoNothing)
-{
-    app::TMapWindow* window = MakeWindow();
-    for (unsigned id : {resources::CM_MAPFEATURES, resources::CM_COLORS, resources::CM_CLOCKS})
-        Command(*window, id);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    delete window;
-}
-
 } // namespace

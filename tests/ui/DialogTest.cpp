@@ -15,6 +15,7 @@
 #include "ui/WindowClass.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -136,8 +137,14 @@ public:
                " from " + std::to_string(ui::ScrollSourceId(msg)) + ";";
     }
     void Help(ui::TMessage& msg) { Command(msg); }
+    void Paint(ui::TMessage& msg)
+    {
+        TDialog::WMPaint(msg);
+        ++paints;
+    }
 
     std::string log;
+    int paints = 0;
 };
 
 const ui::ResponseTable& LogDialog::ClassResponses()
@@ -149,6 +156,7 @@ const ui::ResponseTable& LogDialog::ClassResponses()
         {ui::Child(121), &LogDialog::Command},
         {ui::Child(201), &LogDialog::Command},
         {ui::Message(ui::WM_VSCROLL), &LogDialog::Scroll},
+        {ui::Message(ui::WM_PAINT), &LogDialog::Paint},
     });
     return table;
 }
@@ -566,6 +574,22 @@ TEST_F(DialogTest, ScrollBarsReportEveryCodeWithTheirPosition)
     delete dialog;
 }
 
+TEST_F(DialogTest, AScrollBarShowsWhenItHasTheKeyboardFocus)
+{
+    auto* dialog = new LogDialog(owner_.get(), "AllDlg");
+    Run(dialog, [](ui::TDialog& d) {
+        QWidget* bar = d.ControlWidget(111);
+        bar->setFocus(Qt::OtherFocusReason); // not from the keyboard
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(bar->hasFocus());
+        const QImage focused = bar->grab().toImage();
+        Key(Qt::Key_Tab);
+        ASSERT_FALSE(bar->hasFocus());
+        EXPECT_NE(bar->grab().toImage(), focused);
+    });
+    delete dialog;
+}
+
 TEST_F(DialogTest, BlackFrameKeepsWhatIsDrawnIntoIt)
 {
     auto* dialog = new LogDialog(owner_.get(), "AllDlg");
@@ -579,6 +603,29 @@ TEST_F(DialogTest, BlackFrameKeepsWhatIsDrawnIntoIt)
         EXPECT_EQ(dc->SelectedBitmap().PixelAt(3, 3), ui::RGB(0, 0, 200));
         EXPECT_EQ(d.GetControlDC(301), nullptr); // a text is no drawing surface
     });
+    delete dialog;
+}
+
+TEST_F(DialogTest, PaintsWhenItFirstShowsAndAControlCanCarryADescription)
+{
+    auto* dialog = new LogDialog(owner_.get(), "AllDlg");
+    int paintsOnOpening = 0;
+    int paintsAfterDescribing = 0;
+    QString described;
+    Run(dialog, [&](ui::TDialog& d) {
+        QTest::qWait(20);
+        paintsOnOpening = dialog->paints;
+        d.SetControlDescription(101, "Sea by day, land by night");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(d.ControlWidget(101));
+        ASSERT_NE(accessible, nullptr);
+        described = accessible->text(QAccessible::Description);
+        QTest::qWait(20);
+        paintsAfterDescribing = dialog->paints;
+    });
+    // Nothing invalidated it, yet it painted once; describing a control paints nothing.
+    EXPECT_EQ(paintsOnOpening, 1);
+    EXPECT_EQ(paintsAfterDescribing, 1);
+    EXPECT_EQ(described, "Sea by day, land by night");
     delete dialog;
 }
 

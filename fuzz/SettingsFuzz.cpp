@@ -1,0 +1,101 @@
+// The program's settings readers on any settings file and any regional
+// settings file: every value comes out in its range, the window's placement
+// is kept reachable, and what the program writes back reads back the same.
+//
+// Input: the settings file's bytes, then optionally the marker line below and
+// the regional settings file's bytes.
+#include "app/DesktopPlacement.h"
+#include "app/SettingsFile.h"
+#include "fuzz/FuzzSession.h"
+#include "time/ClockSlot.h"
+#include "time/ComputerZone.h"
+#include "time/IntlSettings.h"
+#include "time/TimeZoneTable.h"
+#include "ui/SystemClock.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const std::string kSettingsFile = "OVEX.INI";
+const std::string kRegionalFile = "WIN.INI";
+const std::string kMarker = "\n--WIN.INI--\n";
+
+bool SameDisplay(const app::DisplayFlags& x, const app::DisplayFlags& y)
+{
+    return x.showGrid == y.showGrid && x.showBorders == y.showBorders && x.showDateline == y.showDateline &&
+           x.noFeatures == y.noFeatures && x.showClocks == y.showClocks && x.datelineDate == y.datelineDate &&
+           x.datelineDay == y.datelineDay;
+}
+
+void CheckSameStored(const app::StoredSettings& a, const app::StoredSettings& b)
+{
+    fuzz::Check(a.placement == b.placement, "the placement does not read back");
+    fuzz::Check(a.cityBackground == b.cityBackground && a.dayColor == b.dayColor && a.nightMask == b.nightMask,
+                "the colours do not read back");
+    fuzz::Check(SameDisplay(a.display, b.display), "the display switches do not read back");
+    fuzz::Check(a.clocks.cities == b.clocks.cities, "the clocks' cities do not read back");
+    fuzz::Check(a.clocks.dstChoices == b.clocks.dstChoices, "the daylight-saving choices do not read back");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::StartFuzzSession();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string all(reinterpret_cast<const char*>(data), size);
+    const auto marker = all.find(kMarker);
+    fuzz::WriteSettingsFile(kSettingsFile, all.substr(0, marker));
+    if (marker != std::string::npos)
+        fuzz::WriteSettingsFile(kRegionalFile, all.substr(marker + kMarker.size()));
+    else
+        std::remove((fuzz::FuzzSettingsDirectory() + "/" + kRegionalFile).c_str());
+
+    const ui::FixedClock clock(1993, 12, 31, 11, 0, 0);
+    const app::StoredSettings stored = app::ReadStoredSettings(kSettingsFile);
+    const bool maximized = app::ReadMaximized(kSettingsFile);
+    const worldtime::ComputerZone zone = worldtime::ReadComputerZone(clock);
+    const worldtime::IntlSettings intl = worldtime::ReadIntlSettings();
+
+    fuzz::Check(!stored.placement.IsEmpty(), "a window placement of no size");
+    for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
+        const int choice = stored.clocks.dstChoices[static_cast<std::size_t>(i)];
+        fuzz::Check(choice >= worldtime::kDstChoiceDefault && choice <= worldtime::kDstChoiceNo,
+                    "a daylight-saving choice out of range");
+        fuzz::Check(stored.clocks.cities[static_cast<std::size_t>(i)].size() < worldtime::kCityBufferSize,
+                    "a city longer than its room");
+    }
+    fuzz::Check(zone.timeZone >= 0 && zone.timeZone < worldtime::kZoneCount, "a zone outside the table");
+    fuzz::Check(zone.dayLight == 0 || zone.dayLight == 1, "a daylight flag that is neither 0 nor 1");
+    fuzz::Check(intl.sTime.size() <= worldtime::kTimeSeparatorCapacity &&
+                    intl.s1159.size() <= worldtime::kDesignatorCapacity &&
+                    intl.s2359.size() <= worldtime::kDesignatorCapacity &&
+                    intl.sDate.size() <= worldtime::kDateSeparatorCapacity &&
+                    intl.sShortDate.size() <= worldtime::kShortDatePatternCapacity,
+                "a regional text longer than its room");
+
+    // The window keeps its stored placement reachable on the offscreen
+    // platform's screen.
+    (void)app::ClampToDesktop(stored.placement, ui::Rect{0, 0, 800, 800});
+
+    // What the program writes on its way out and from the Colors dialog
+    // reads back as it was, and leaves the other keys as they were.
+    app::ExitSettings exit;
+    exit.placement = stored.placement;
+    exit.maximized = maximized;
+    exit.display = stored.display;
+    exit.clocks = stored.clocks;
+    app::WriteExitSettings(kSettingsFile, exit);
+    app::WriteColourSettings(kSettingsFile, stored.dayColor, stored.nightMask, stored.cityBackground);
+    CheckSameStored(app::ReadStoredSettings(kSettingsFile), stored);
+    fuzz::Check(app::ReadMaximized(kSettingsFile) == maximized, "the maximised state does not read back");
+    fuzz::Check(worldtime::ReadComputerZone(clock) == zone, "the computer's zone changed");
+    return 0;
+}
