@@ -10,6 +10,7 @@
 #include "time/ClockLayout.h"
 #include "time/ClockSlot.h"
 #include "time/TClockWindow.h"
+#include "time/ZoneTransfer.h"
 #include "time/IntlSettings.h"
 #include "ui/AccessibleRegion.h"
 #include "ui/Menu.h"
@@ -99,10 +100,7 @@ public:
     int ClockStripHeight() const;
 
     // Transfer records of the dialogs.
-    struct ZoneTransferRecord {
-        std::unique_ptr<ui::ListData> ZoneList;
-        std::uint16_t DaylightCheck = 0;
-    } ZoneTransfer;
+    worldtime::ZoneTransferRecord ZoneTransfer;
     using ColorTransferRecord = dialogs::ColorTransferRecord;
     ColorTransferRecord ColorTransfer;
     dialogs::ClockTransferRecord ClockTransfer;

@@ -6,7 +6,8 @@ namespace resources {
 
 void InstallDialogTemplates()
 {
-    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg, kColorDlg, kMapOptDlg, kClockDlg, kOneCityDlg};
+    static const std::array kTemplates{kAboutDlg, kCheckTimeDlg, kColorDlg, kMapOptDlg,
+                                       kClockDlg, kOneCityDlg, kTimeZoneDlg};
     ui::InstallDialogTemplates(kTemplates);
 }
 

@@ -21,6 +21,7 @@ extern const ui::DialogTemplate kColorDlg;
 extern const ui::DialogTemplate kMapOptDlg;
 extern const ui::DialogTemplate kClockDlg;
 extern const ui::DialogTemplate kOneCityDlg;
+extern const ui::DialogTemplate kTimeZoneDlg;
 
 void InstallDialogTemplates();
 

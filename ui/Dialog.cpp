@@ -193,6 +193,8 @@ void TDialog::WMInitDialog(TMessage& msg)
 {
     BindControls();
     TransferData(TransferDirection::SetData);
+    if (window_)
+        window_->FitEntries();
     msg.Result = 1;
 }
 

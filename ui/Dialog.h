@@ -121,7 +121,9 @@ public:
     bool IsRunning() const { return running_; }
 
     // The platform's own responses.
-    void WMInitDialog(TMessage& msg); // binds the objects, then transfers the record in
+    // Binds the objects, transfers the record in, then widens the dialog
+    // when a list box's entries would not show whole.
+    void WMInitDialog(TMessage& msg);
     void Ok(TMessage& msg);           // CanClose, transfer out, EndDialog(IDOK)
     void Cancel(TMessage& msg);       // EndDialog(IDCANCEL)
     void WMClose(TMessage& msg);      // as Cancel

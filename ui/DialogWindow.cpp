@@ -93,6 +93,23 @@ unsigned ScrollCodeOf(int action)
     }
 }
 
+// The width a list box needs to show its widest entry whole, beside its
+// scroll bar when its entries are more than it can show at once.
+int NeededListWidth(QListWidget& list)
+{
+    list.ensurePolished();
+    if (list.count() == 0)
+        return 0;
+    const int frame = 2 * list.frameWidth();
+    int needed = list.sizeHintForColumn(0) + frame;
+    const bool scrolls = list.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                         (list.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                          list.sizeHintForRow(0) * list.count() > list.height() - frame);
+    if (scrolls)
+        needed += list.verticalScrollBar()->sizeHint().width();
+    return needed;
+}
+
 } // namespace
 
 DialogWindow::DialogWindow(TDialog& dialog, const DialogTemplate& dialogTemplate, QWidget* ownerFrame)
@@ -179,20 +196,58 @@ void DialogWindow::Build(NativeWindow* client, QWidget* ownerClient)
                                 StaticType(*control.entry) == SS_BLACKFRAME)))
             control.widget->lower();
 
-    const Rect size = MapDialogRect(0, 0, template_.cx, template_.cy, units_);
-    client->setFixedSize(size.Width(), size.Height());
-    frame_->setFixedSize(size.Width(), size.Height());
-    client->SettleLayout();
-
     // The template's place is counted from the owner's client area.
+    ownerOrigin_ = ownerClient ? ownerClient->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    SizeAndPlaceFrame();
+}
+
+void DialogWindow::SizeAndPlaceFrame()
+{
+    const Rect size = MapDialogRect(0, 0, template_.cx, template_.cy, units_);
+    client_->setFixedSize(size.Width(), size.Height());
+    frame_->setFixedSize(size.Width(), size.Height());
+    client_->SettleLayout();
     const Rect place = MapDialogRect(template_.x, template_.y, 0, 0, units_);
-    const QPoint origin = ownerClient ? ownerClient->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    frame_->move(origin.x() + place.left, origin.y() + place.top);
+    frame_->move(ownerOrigin_.x() + place.left, ownerOrigin_.y() + place.top);
+}
+
+void DialogWindow::FitEntries()
+{
+    double factor = 1.0;
+    for (const Control& control : controls_)
+        if (auto* list = qobject_cast<QListWidget*>(control.widget.data()); list && list->width() > 0)
+            factor = std::max(factor, static_cast<double>(NeededListWidth(*list)) / list->width());
+    if (factor <= 1.0)
+        return;
+    const int widest = static_cast<int>(std::ceil(SystemDialogBaseUnits().charWidth * kMostWidening));
+    const int widened = std::min(widest, static_cast<int>(std::ceil(units_.charWidth * factor)));
+    if (widened <= units_.charWidth)
+        return;
+    units_.charWidth = widened;
+    for (const Control& control : controls_)
+        if (control.widget)
+            Place(*control.widget, *control.entry);
+    SizeAndPlaceFrame();
+}
+
+void DialogWindow::Place(QWidget& widget, const ControlTemplate& entry) const
+{
+    const Rect rect = MapDialogRect(entry.x, entry.y, entry.cx, entry.cy, units_);
+    if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        // The template's height includes the dropped-down list.
+        const int closedHeight = combo->sizeHint().height();
+        const int itemHeight = std::max(1, QFontMetrics(combo->font()).height() + 2);
+        combo->setMaxVisibleItems(std::max(3, (rect.Height() - closedHeight) / itemHeight));
+        combo->setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
+    } else if (entry.controlClass == ControlClass::Static && StaticType(entry) == SS_ICON) {
+        widget.setGeometry(rect.left, rect.top, kIconSide, kIconSide);
+    } else {
+        widget.setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    }
 }
 
 QWidget* DialogWindow::MakeWidget(const ControlTemplate& entry, int index)
 {
-    const Rect rect = MapDialogRect(entry.x, entry.y, entry.cx, entry.cy, units_);
     const QString text = QString::fromUtf8(entry.text ? entry.text : "");
     const int id = entry.id;
     QWidget* widget = nullptr;
@@ -239,7 +294,6 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& entry, int index)
             const Icon icon = LoadIcon(entry.text ? entry.text : "");
             if (!icon.IsNull())
                 label->setPixmap(icon.Native().pixmap(QSize(kIconSide, kIconSide), label->devicePixelRatioF()));
-            label->setGeometry(rect.left, rect.top, kIconSide, kIconSide);
             widget = label;
         } else if (StaticType(entry) == SS_BLACKFRAME) {
             widget = new StaticFrame(client_);
@@ -269,11 +323,6 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& entry, int index)
         combo->setEditable(false);
         combo->setProperty(kSortedProperty, (entry.style & CBS_SORT) != 0);
         connect(combo, qOverload<int>(&QComboBox::activated), this, [this, id] { dialog_.Notify(id, CBN_SELCHANGE); });
-        // The template's height includes the dropped-down list.
-        const int closedHeight = combo->sizeHint().height();
-        const int itemHeight = std::max(1, QFontMetrics(combo->font()).height() + 2);
-        combo->setMaxVisibleItems(std::max(3, (rect.Height() - closedHeight) / itemHeight));
-        combo->setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
         widget = combo;
         break;
     }
@@ -300,9 +349,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& entry, int index)
     }
     }
 
-    if (entry.controlClass != ControlClass::ComboBox &&
-        !(entry.controlClass == ControlClass::Static && StaticType(entry) == SS_ICON))
-        widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    Place(*widget, entry);
     widget->setFocusPolicy(focus);
     widget->setEnabled(!(entry.style & WS_DISABLED));
     widget->setVisible((entry.style & WS_VISIBLE) != 0);

@@ -43,6 +43,10 @@ public:
     DialogBaseUnits Units() const { return units_; }
     int DefaultId() const;
     void FocusFirstTabStop();
+    // Widens the dialog, as the texts of its template already do, when the
+    // entries that a list box holds once the record is in would not show
+    // whole; the frame is sized and placed again.
+    void FitEntries();
 
     // Runs until Exit; returns its code (0 when the whole program quits).
     int Run();
@@ -60,6 +64,8 @@ private:
     int IndexOf(const QWidget* widget) const;
     bool CanFocus(int index) const;
     DialogBaseUnits FittedUnits() const;
+    void Place(QWidget& widget, const ControlTemplate& entry) const;
+    void SizeAndPlaceFrame();
 
     TDialog& dialog_;
     const DialogTemplate& template_;
@@ -67,6 +73,7 @@ private:
     NativeWindow* client_ = nullptr;
     std::vector<Control> controls_;
     DialogBaseUnits units_;
+    QPoint ownerOrigin_;
     QEventLoop* loop_ = nullptr;
 };
 

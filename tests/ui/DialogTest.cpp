@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,9 +76,17 @@ constexpr std::array kPlainControls{
     ControlTemplate{ControlClass::Button, 122, "C", 90, 50, 30, 12, kShown | ui::BS_AUTORADIOBUTTON},
 };
 
+// A narrow list box with room for four rows, beside OK.
+constexpr std::array kListControls{
+    ControlTemplate{ControlClass::ListBox, 302, nullptr, 5, 5, 100, 40,
+                    kShown | ui::LBS_NOTIFY | ui::WS_VSCROLL | ui::WS_BORDER | ui::WS_TABSTOP},
+    ControlTemplate{ControlClass::Button, 1, "OK", 110, 5, 30, 14, kButton | ui::BS_DEFPUSHBUTTON},
+};
+
 const std::array kTemplates{
     ui::DialogTemplate{"AllDlg", "All controls", 10, 10, 200, 120, kStyle, kAllControls},
     ui::DialogTemplate{"PlainDlg", "Plain", 10, 10, 130, 70, kStyle, kPlainControls},
+    ui::DialogTemplate{"ListDlg", "List", 10, 10, 145, 50, kStyle, kListControls},
 };
 
 struct Record {
@@ -251,6 +260,47 @@ TEST_F(DialogTest, ControlsSitWhereTheTemplateSaysAndTextsFit)
         EXPECT_TRUE(QApplication::activeModalWidget() == d.FrameWidget());
     });
     delete dialog;
+}
+
+TEST_F(DialogTest, ADialogWidensUntilItsListEntriesShowWhole)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> entries;
+        bool widens;
+        bool showsWhole;
+    };
+    const Case cases[] = {
+        {"short entries keep the template's size", {"Paris", "Rome"}, false, true},
+        {"a long entry beside the scroll bar of many rows",
+         {"A", "B", "C", "D", "E", "F", "South Australia Standard Time (-9.5)"}, true, true},
+        {"an entry longer than twice the width is cut rather than widen the dialog further",
+         {std::string(200, 'W')}, true, false},
+    };
+    const int widest = static_cast<int>(std::ceil(ui::SystemDialogBaseUnits().charWidth * 2.0));
+    int templateWidth = 0;
+    for (const Case& c : cases) {
+        ui::ListData zones;
+        for (const std::string& entry : c.entries)
+            zones.AddString(entry);
+        auto* dialog = new LogDialog(owner_.get(), "ListDlg");
+        new ui::TListBox(dialog, 302);
+        dialog->SetTransferBuffer(zones);
+        Run(dialog, [&](ui::TDialog& d) {
+            const ui::DialogBaseUnits units = d.BaseUnits();
+            if (!c.widens)
+                templateWidth = d.GetClientRect().Width();
+            else
+                EXPECT_GT(d.GetClientRect().Width(), templateWidth) << c.what;
+            EXPECT_LE(units.charWidth, widest) << c.what;
+            // The template holds whatever the units: controls keep their places.
+            EXPECT_EQ(d.GetControlRect(1), ui::MapDialogRect(110, 5, 30, 14, units)) << c.what;
+            EXPECT_EQ(d.GetClientRect(), ui::MapDialogRect(0, 0, 145, 50, units)) << c.what;
+            auto* list = qobject_cast<QListWidget*>(d.ControlWidget(302));
+            EXPECT_EQ(list->sizeHintForColumn(0) <= list->viewport()->width(), c.showsWhole) << c.what;
+        });
+        delete dialog;
+    }
 }
 
 TEST_F(DialogTest, TabOrderIsTemplateOrderOverTabStops)

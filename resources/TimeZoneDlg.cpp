@@ -1,0 +1,32 @@
+#include "resources/DialogTemplates.h"
+
+#include <array>
+
+namespace resources {
+
+namespace {
+
+// The list holds all 34 zones, more than its height shows, so it has a
+// scroll bar and a border; it is a tab stop, so that the keyboard reaches it
+// first. Tab then goes on through the check box, OK, Cancel and Help.
+constexpr std::array kControls{
+    ui::ControlTemplate{ui::ControlClass::ListBox, 302, nullptr, 11, 18, 120, 101,
+                        kShown | ui::LBS_NOTIFY | ui::WS_VSCROLL | ui::WS_BORDER | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 501, "Daylight Savings Time", 45, 125, 88, 12,
+                        kShown | ui::BS_AUTOCHECKBOX | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 1, "OK", 144, 14, 40, 18,
+                        kShown | ui::BS_DEFPUSHBUTTON | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 2, "Cancel", 144, 38, 40, 18,
+                        kShown | ui::BS_PUSHBUTTON | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 997, "&Help", 144, 72, 40, 18,
+                        kShown | ui::BS_PUSHBUTTON | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Static, -1, "rezicon", 12, 122, 16, 16, kShown | ui::SS_ICON},
+    ui::ControlTemplate{ui::ControlClass::Static, -1, "Select Your Time Zone:", 11, 8, 112, 8,
+                        kShown | ui::SS_LEFT},
+};
+
+} // namespace
+
+const ui::DialogTemplate kTimeZoneDlg{"TimeZoneDlg", "Time Zone", 11, 22, 196, 146, kDialogStyle, kControls};
+
+} // namespace resources

@@ -1,0 +1,18 @@
+#include "time/TTimeZoneDlg.h"
+
+#include "ui/CheckBox.h"
+#include "ui/ListBox.h"
+
+namespace worldtime {
+
+TTimeZoneDlg::TTimeZoneDlg(ui::TWindow* parent, const std::string& templateName, const std::string* helpFile,
+                           std::uint32_t helpContext, ZoneTransferRecord& record)
+    : TBaseDialog(parent, templateName, helpFile, helpContext)
+{
+    // Owned by the dialog; their order is the record's.
+    new ui::TListBox(this, kZoneListId);
+    new ui::TCheckBox(this, kDaylightCheckId);
+    SetTransferBuffer(record, &ZoneTransferRecord::ZoneList, &ZoneTransferRecord::DaylightCheck);
+}
+
+} // namespace worldtime
