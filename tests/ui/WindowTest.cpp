@@ -150,21 +150,26 @@ TEST(Window, SizeMessagesCarryTheKindOfChange)
     EXPECT_EQ(window->lastHeight, 180);
     EXPECT_EQ(window->Attr.W, 250) << "a normal size is kept in the creation attributes";
 
+    // The window system tells of the new state and the new size separately
+    // and in its own time, so each step waits for the message it expects.
     window->ShowWindow(ui::SW_SHOWMAXIMIZED);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->lastSizeType == ui::SIZE_MAXIMIZED && window->lastWidth > 250; }, 2000));
     EXPECT_TRUE(window->IsZoomed());
     EXPECT_EQ(window->lastSizeType, ui::SIZE_MAXIMIZED);
     EXPECT_GT(window->lastWidth, 250);
     EXPECT_EQ(window->Attr.W, 250) << "a maximised size is not a normal size";
 
     window->ShowWindow(ui::SW_SHOWMINNOACTIVE);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->lastSizeType == ui::SIZE_MINIMIZED; }, 2000));
     EXPECT_TRUE(window->IsIconic());
     EXPECT_FALSE(window->IsZoomed());
     EXPECT_EQ(window->lastSizeType, ui::SIZE_MINIMIZED);
 
     window->ShowWindow(ui::SW_SHOWNORMAL);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->lastSizeType == ui::SIZE_RESTORED && window->GetWindowRect() == ui::Rect{60, 70, 310, 250}; },
+        2000));
     EXPECT_EQ(window->lastSizeType, ui::SIZE_RESTORED);
     EXPECT_EQ(window->GetWindowRect(), (ui::Rect{60, 70, 310, 250}));
 }
