@@ -2,6 +2,7 @@
 // each clock, with neither the gray band nor the title as objects of their
 // own; and the map's sentence kept to what each repaint shows.
 #include "AccessibleEventLog.h"
+#include "MainWindowFixture.h"
 #include "app/ProgramGlobals.h"
 #include "app/TGrayWindow.h"
 #include "app/TMapWindow.h"
@@ -27,23 +28,13 @@ namespace {
 constexpr int kGreenwich = 19;
 constexpr int kUsCentral = 26;
 
-class MapAccessibility : public ::testing::Test {
+class MapAccessibility : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        QDir(QString::fromStdString(ui::SettingsDirectory())).removeRecursively();
-        QDir().mkpath(QString::fromStdString(ui::SettingsDirectory()));
-        ui::UnregisterClass("OWLWindow31");
-        app::LoadProgramNames();
-        app::TimeZone = kGreenwich;
-        app::DayLight = 0;
-        app::SetProgramClock(&clock);
-        ui::SetScreenSizeForTesting(ui::Size{1024, 768});
-        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Status]\nWidth=640\nHeight=480\n[Display]\nDateline=1\n"
-                   "[Clocks]\nCity0=London, England\nCity1=Paris, France\nCity2=Tokyo, Japan\n");
-        file.close();
+        MainWindowFixture::SetUp();
+        WriteSettings("[Status]\nWidth=640\nHeight=480\n[Display]\nDateline=1\n"
+                      "[Clocks]\nCity0=London, England\nCity1=Paris, France\nCity2=Tokyo, Japan\n");
         window = std::make_unique<app::TMapWindow>("Orla Vex");
         ASSERT_TRUE(window->Create());
         window->ShowWindow(ui::SW_SHOWNORMAL);
@@ -52,10 +43,8 @@ protected:
     void TearDown() override
     {
         window.reset();
-        ui::SetScreenSizeForTesting(std::nullopt);
-        app::SetProgramClock(nullptr);
         app::TimeZone = kGreenwich;
-        ui::WinHelp(nullptr, "OVEX1.HLP", ui::HELP_QUIT, 0);
+        MainWindowFixture::TearDown();
     }
 
     // The timer's repaint: the map, then the clocks it invalidates.
@@ -70,7 +59,7 @@ protected:
     QAccessibleInterface* Map() const { return ClientArea()->child(0); }
     std::string MapDescription() const { return Map()->text(QAccessible::Description).toStdString(); }
 
-    ui::FixedClock clock{2026, 6, 21, 12, 0, 0};
+    ui::FixedClock& clock = clock_;
     std::unique_ptr<app::TMapWindow> window;
 };
 

@@ -1,5 +1,7 @@
 // The main window as the program builds it: settings read at construction,
 // what its creation sets up, and its answers to the window system.
+#include "MainWindowFixture.h"
+
 #include "app/ProgramGlobals.h"
 #include "app/SettingsFile.h"
 #include "app/TGrayWindow.h"
@@ -48,38 +50,13 @@ public:
     std::vector<bool> erases;
 };
 
-class MapWindowTest : public ::testing::Test {
+class MapWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        QDir(QString::fromStdString(ui::SettingsDirectory())).removeRecursively();
-        QDir().mkpath(QString::fromStdString(ui::SettingsDirectory()));
-        ui::UnregisterClass("OWLWindow31");
-        app::LoadProgramNames();
-        app::TimeZone = 19;
-        app::DayLight = 0;
-        app::CurrentHelpContext = 0;
-        app::SetProgramClock(&clock_);
-        ui::SetScreenSizeForTesting(ui::Size{1024, 768});
-    }
     void TearDown() override
     {
         window_.reset();
-        ui::SetScreenSizeForTesting(std::nullopt);
         ui::SimulateTimerFailure(false);
-        app::SetProgramClock(nullptr);
-        ui::WinHelp(nullptr, "OVEX1.HLP", ui::HELP_QUIT, 0);
-    }
-    static void WriteSettings(const std::string& text)
-    {
-        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.c_str());
-    }
-    static std::string ReadSettings()
-    {
-        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+        MainWindowFixture::TearDown();
     }
     ProbeWindow& Make()
     {
@@ -95,7 +72,6 @@ protected:
         return window;
     }
 
-    ui::FixedClock clock_{2026, 6, 21, 12, 0, 0};
     std::unique_ptr<ProbeWindow> window_;
 };
 
