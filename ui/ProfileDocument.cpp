@@ -191,7 +191,13 @@ bool ProfileDocument::Set(std::string_view section, std::string_view key, std::s
         LineList::iterator anchor = end->second;
         if (anchor->ending == Ending::None)
             anchor->ending = style_;
-        const auto added = lines_.insert(std::next(anchor), Line{std::move(entry), style_});
+        const auto next = std::next(anchor);
+        // A lone CR right before a blank line's LF would read as one CR LF,
+        // and the blank line would be gone: the added line ends in CR LF there.
+        Ending ending = style_;
+        if (ending == Ending::CR && next != lines_.end() && next->text.empty() && next->ending == Ending::LF)
+            ending = Ending::CRLF;
+        const auto added = lines_.insert(next, Line{std::move(entry), ending});
         end->second = added;
         keys_.emplace(std::move(name), added);
         return true;

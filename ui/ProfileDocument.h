@@ -27,7 +27,9 @@ namespace ui {
 // replaced by "key=value" (its line end kept); a missing key goes after the
 // last non-blank line of the first section of that name; a missing section
 // is added at the end of the file. Added lines take the file's line-end
-// style (that of its first line end; LF for a file without one). A value is
+// style (that of its first line end; LF for a file without one), except that
+// a line added in CR style right before a blank line's LF ends in CR LF, as
+// the two would otherwise read as one line end. A value is
 // written as it stands, except one that would not read back so (blanks at
 // its ends, or a pair of matching quotes around it), which is written inside
 // double quotes; what is written therefore always reads back exactly. An
