@@ -87,9 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     Fits(intl.sShortDate, worldtime::kShortDatePatternCapacity + 1),
                 "a regional text longer than its room");
 
-    // The window keeps its stored placement reachable on the offscreen
-    // platform's screen.
-    (void)app::ClampToDesktop(stored.placement, ui::Rect{0, 0, 800, 800});
+    // The window, as the program places it, is no larger than the desktop
+    // and shows on it: on the offscreen platform's screen, and on two
+    // screens side by side, one left of the origin.
+    for (const ui::Rect& desktop : {ui::Rect{0, 0, 800, 800}, ui::Rect{-1920, -200, 1600, 1000}}) {
+        const ui::Rect placed = app::ClampToDesktop(app::LimitToDesktopSize(stored.placement, desktop), desktop);
+        fuzz::Check(placed.Width() <= desktop.Width() && placed.Height() <= desktop.Height(),
+                    "a window larger than the desktop");
+        fuzz::Check(ui::Intersects(placed, desktop), "a window placed off the desktop");
+    }
 
     // What the program writes on its way out and from the Colors dialog
     // reads back as it was, and leaves the other keys as they were.

@@ -166,6 +166,8 @@ TEST_F(ProfileFileTest, EveryLineEndAndTheByteOrderMarkReadAndAreKept)
         {"byte-order mark and CR", "\xEF\xBB\xBF[Status]\rLeft=1\rTop=2", "\xEF\xBB\xBF[Status]\rLeft=5\rTop=2\rWidth=300\r"},
         {"mixed ends: each line keeps its own, added lines take the first", "[Status]\r\nLeft=1\nTop=2\r",
          "[Status]\r\nLeft=5\nTop=2\rWidth=300\r\n"},
+        {"a lone CR inside an LF file ends a line: replacing Left keeps Top", "[Status]\nLeft=1\rTop=2\n",
+         "[Status]\nLeft=5\rTop=2\nWidth=300\n"},
         {"a CR line added before a blank LF line does not swallow it", "[Status]\rLeft=1\rTop=2\n\n[Display]\r",
          "[Status]\rLeft=5\rTop=2\nWidth=300\r\n\n[Display]\r"},
     };
