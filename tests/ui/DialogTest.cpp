@@ -274,6 +274,7 @@ TEST_F(DialogTest, TabOrderIsTemplateOrderOverTabStops)
     EXPECT_EQ(forward, (std::vector<int>{1, 2, 997, 120, 121}));
     // Disabled controls are skipped.
     EXPECT_EQ(backward, (std::vector<int>{120, 997, 1}));
+    delete dialog;
 }
 
 TEST_F(DialogTest, EnterAndEscapeAnswerAsTheDialogManagerDoes)
