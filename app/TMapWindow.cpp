@@ -29,7 +29,6 @@ constexpr unsigned kTimerMilliseconds = 15000;
 constexpr std::uint32_t kFramedStyle = 0x12CF0000; // overlapped window, clipping children, visible
 constexpr int kNoTimersString = 154;
 constexpr int kFirstChoiceString = 160;
-constexpr int kNoneString = 163;
 constexpr int kTextBuffer = 40;
 constexpr int kBufferForHelpName = 40;
 constexpr ui::Colour kWindowBackground = ui::RGB(0, 0, 255);

@@ -2,6 +2,8 @@
 // settings file: every value comes out in its range, the window's placement
 // is kept reachable, and what the program writes back reads back the same.
 //
+// Every text is held to its room in characters (UTF-8), as the buffers count them.
+//
 // Input: the settings file's bytes, then optionally the marker line below and
 // the regional settings file's bytes.
 #include "app/DesktopPlacement.h"
@@ -12,6 +14,7 @@
 #include "time/IntlSettings.h"
 #include "time/TimeZoneTable.h"
 #include "ui/SystemClock.h"
+#include "ui/Text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +25,9 @@ namespace {
 const std::string kSettingsFile = "OVEX.INI";
 const std::string kRegionalFile = "WIN.INI";
 const std::string kMarker = "\n--WIN.INI--\n";
+
+// A text that a buffer of this size holds whole.
+bool Fits(const std::string& text, int bufferSize) { return ui::FitToBuffer(text, bufferSize) == text; }
 
 bool SameDisplay(const app::DisplayFlags& x, const app::DisplayFlags& y)
 {
@@ -69,21 +75,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int choice = stored.clocks.dstChoices[static_cast<std::size_t>(i)];
         fuzz::Check(choice >= worldtime::kDstChoiceDefault && choice <= worldtime::kDstChoiceNo,
                     "a daylight-saving choice out of range");
-        fuzz::Check(stored.clocks.cities[static_cast<std::size_t>(i)].size() < worldtime::kCityBufferSize,
+        fuzz::Check(Fits(stored.clocks.cities[static_cast<std::size_t>(i)], worldtime::kCityBufferSize),
                     "a city longer than its room");
     }
     fuzz::Check(zone.timeZone >= 0 && zone.timeZone < worldtime::kZoneCount, "a zone outside the table");
     fuzz::Check(zone.dayLight == 0 || zone.dayLight == 1, "a daylight flag that is neither 0 nor 1");
-    fuzz::Check(intl.sTime.size() <= worldtime::kTimeSeparatorCapacity &&
-                    intl.s1159.size() <= worldtime::kDesignatorCapacity &&
-                    intl.s2359.size() <= worldtime::kDesignatorCapacity &&
-                    intl.sDate.size() <= worldtime::kDateSeparatorCapacity &&
-                    intl.sShortDate.size() <= worldtime::kShortDatePatternCapacity,
+    fuzz::Check(Fits(intl.sTime, worldtime::kTimeSeparatorCapacity + 1) &&
+                    Fits(intl.s1159, worldtime::kDesignatorCapacity + 1) &&
+                    Fits(intl.s2359, worldtime::kDesignatorCapacity + 1) &&
+                    Fits(intl.sDate, worldtime::kDateSeparatorCapacity + 1) &&
+                    Fits(intl.sShortDate, worldtime::kShortDatePatternCapacity + 1),
                 "a regional text longer than its room");
 
-    // The window keeps its stored placement reachable on the offscreen
-    // platform's screen.
-    (void)app::ClampToDesktop(stored.placement, ui::Rect{0, 0, 800, 800});
+    // The window, as the program places it, is no larger than the desktop
+    // and shows on it: on the offscreen platform's screen, and on two
+    // screens side by side, one left of the origin.
+    for (const ui::Rect& desktop : {ui::Rect{0, 0, 800, 800}, ui::Rect{-1920, -200, 1600, 1000}}) {
+        const ui::Rect placed = app::ClampToDesktop(app::LimitToDesktopSize(stored.placement, desktop), desktop);
+        fuzz::Check(placed.Width() <= desktop.Width() && placed.Height() <= desktop.Height(),
+                    "a window larger than the desktop");
+        fuzz::Check(ui::Intersects(placed, desktop), "a window placed off the desktop");
+    }
 
     // What the program writes on its way out and from the Colors dialog
     // reads back as it was, and leaves the other keys as they were.
@@ -92,10 +104,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exit.maximized = maximized;
     exit.display = stored.display;
     exit.clocks = stored.clocks;
-    app::WriteExitSettings(kSettingsFile, exit);
-    app::WriteColourSettings(kSettingsFile, stored.dayColor, stored.nightMask, stored.cityBackground);
+    fuzz::Check(app::WriteExitSettings(kSettingsFile, exit), "the exit set was not written");
+    fuzz::Check(app::WriteColourSettings(kSettingsFile, stored.dayColor, stored.nightMask, stored.cityBackground),
+                "the colours were not written");
     CheckSameStored(app::ReadStoredSettings(kSettingsFile), stored);
     fuzz::Check(app::ReadMaximized(kSettingsFile) == maximized, "the maximised state does not read back");
     fuzz::Check(worldtime::ReadComputerZone(clock) == zone, "the computer's zone changed");
+
+    // So does what the Time Zone dialog writes, and it leaves the rest alone.
+    fuzz::Check(app::WriteZoneSettings(kSettingsFile, zone.dayLight, zone.timeZone), "the zone was not written");
+    fuzz::Check(worldtime::ReadComputerZone(clock) == zone, "the computer's zone does not read back");
+    CheckSameStored(app::ReadStoredSettings(kSettingsFile), stored);
+
+    // Writing everything once more changes nothing: the file is stable.
+    const std::string written = fuzz::ReadSettingsFile(kSettingsFile);
+    app::WriteExitSettings(kSettingsFile, exit);
+    app::WriteColourSettings(kSettingsFile, stored.dayColor, stored.nightMask, stored.cityBackground);
+    app::WriteZoneSettings(kSettingsFile, zone.dayLight, zone.timeZone);
+    fuzz::Check(fuzz::ReadSettingsFile(kSettingsFile) == written, "writing the same settings again changed the file");
     return 0;
 }

@@ -11,14 +11,35 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::atomic<long> parseCount{0};
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
 std::string_view Trim(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!text.empty() && blank(text.front()))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+bool IsQuoted(std::string_view text)
+{
+    return text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// The text to write after "key=" so that a reader takes exactly this value:
+// the value itself, or the value in double quotes when a reader would trim
+// it or take quotes of its own away.
+void AppendWritten(std::string& out, std::string_view value)
+{
+    const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+    if (quote)
+        out.push_back('"');
+    out.append(value);
+    if (quote)
+        out.push_back('"');
 }
 
 void AppendLower(std::string& out, std::string_view name)
@@ -144,32 +165,42 @@ std::optional<std::string> ProfileDocument::RawValue(std::string_view section, s
 std::optional<std::string> ProfileDocument::Value(std::string_view section, std::string_view key) const
 {
     std::optional<std::string> value = RawValue(section, key);
-    if (value && value->size() >= 2 && (value->front() == '"' || value->front() == '\'') &&
-        value->back() == value->front())
+    if (value && IsQuoted(*value))
         *value = value->substr(1, value->size() - 2);
     return value;
 }
 
-void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value)
+bool ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
+    // A line break would end the line early and make the rest of the entry
+    // lines of their own, read as other keys or sections.
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
+        return false;
     std::string entry;
-    entry.reserve(key.size() + 1 + value.size());
-    entry.append(key).append("=").append(value);
+    entry.reserve(key.size() + 3 + value.size());
+    entry.append(key).append("=");
+    AppendWritten(entry, value);
 
     std::string name = IndexName(section, key);
     if (const auto found = keys_.find(name); found != keys_.end()) {
         found->second->text = std::move(entry);
-        return;
+        return true;
     }
     const std::string sectionName = Lower(Trim(section));
     if (const auto end = sectionEnds_.find(sectionName); end != sectionEnds_.end()) {
         LineList::iterator anchor = end->second;
         if (anchor->ending == Ending::None)
             anchor->ending = style_;
-        const auto added = lines_.insert(std::next(anchor), Line{std::move(entry), style_});
+        const auto next = std::next(anchor);
+        // A lone CR right before a blank line's LF would read as one CR LF,
+        // and the blank line would be gone: the added line ends in CR LF there.
+        Ending ending = style_;
+        if (ending == Ending::CR && next != lines_.end() && next->text.empty() && next->ending == Ending::LF)
+            ending = Ending::CRLF;
+        const auto added = lines_.insert(next, Line{std::move(entry), ending});
         end->second = added;
         keys_.emplace(std::move(name), added);
-        return;
+        return true;
     }
     if (!lines_.empty() && lines_.back().ending == Ending::None)
         lines_.back().ending = style_;
@@ -177,6 +208,7 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     const auto added = lines_.insert(lines_.end(), Line{std::move(entry), style_});
     sectionEnds_.emplace(sectionName, added);
     keys_.emplace(std::move(name), added);
+    return true;
 }
 
 std::string_view ProfileDocument::EndingText(Ending ending)

@@ -19,11 +19,22 @@ namespace ui {
 // first of duplicate keys wins, and a key is found in any section of its
 // name, the first such section first.
 //
+// Values: a reader takes a value without the blanks at its ends and, when
+// it then stands inside a pair of matching quotes (" or '), without them, so
+// that files whose values are quoted read as their authors meant.
+//
 // Edit rules, the same for one key or many: an existing key's line is
 // replaced by "key=value" (its line end kept); a missing key goes after the
 // last non-blank line of the first section of that name; a missing section
 // is added at the end of the file. Added lines take the file's line-end
-// style (that of its first line end; LF for a file without one).
+// style (that of its first line end; LF for a file without one), except that
+// a line added in CR style right before a blank line's LF ends in CR LF, as
+// the two would otherwise read as one line end. A value is
+// written as it stands, except one that would not read back so (blanks at
+// its ends, or a pair of matching quotes around it), which is written inside
+// double quotes; what is written therefore always reads back exactly. An
+// entry whose section, key or value holds a line break cannot be one line:
+// it is refused and the document left as it was.
 class ProfileDocument {
 public:
     explicit ProfileDocument(std::string_view bytes = {});
@@ -37,8 +48,9 @@ public:
     // The value as a reader takes it: without a pair of matching quotes around it.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
-    // Sets one key by the edit rules above.
-    void Set(std::string_view section, std::string_view key, std::string_view value);
+    // Sets one key by the edit rules above; false, with nothing changed,
+    // for an entry that holds a line break.
+    bool Set(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole file as it now stands.
     std::string Text() const;

@@ -375,11 +375,13 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     const std::string before = hadFile ? std::move(*read.bytes) : std::string();
 
     auto document = std::make_unique<ProfileDocument>(before);
+    ProfileWriteResult refused;
     for (const ProfileEntry& entry : entries)
-        document->Set(entry.section, entry.key, entry.value);
+        if (!document->Set(entry.section, entry.key, entry.value) && refused.ok)
+            refused = Failure(path, "[" + entry.section + "] " + entry.key + ": a line break cannot be written");
     std::string after = document->Text();
     if (hadFile && after == before)
-        return {};
+        return refused;
 
     ProfileWriteResult result = Replace(*target, after, exists ? &old : nullptr);
     if (!result.ok) {
@@ -387,7 +389,7 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
         return result;
     }
     Cache()[path] = CachedParse{std::move(after), std::move(document)};
-    return result;
+    return refused;
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -39,7 +39,9 @@ std::string ProfilePath(const std::string& fileName);
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                          const std::string& fileName);
 
-// The value, or the default when the key is missing, cut to bufferSize - 1 characters.
+// The value, or the default when the key is missing, cut to bufferSize - 1
+// characters. A cut value may end in a blank; written back, it is quoted
+// (see below), so it reads the same again.
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, int bufferSize,
                                     const std::string& fileName);
@@ -62,13 +64,17 @@ struct ProfileWriteResult {
 
 // Sets every entry, in order, as one write: one lock, one parse, one atomic
 // replacement. The file then holds exactly what the same entries written one
-// by one with WritePrivateProfileString would have left. On failure the old
+// by one with WritePrivateProfileString would have left. Every value written
+// reads back exactly (a value with blanks at its ends or in quotes of its
+// own is written in double quotes). An entry with a line break in its
+// section, key or value is refused: it is left out, the others are written,
+// and the result is a failure that names it. On any other failure the old
 // file is left as it was.
 ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std::string& fileName);
 
 // Sets one key, creating the file, section or key when missing (a batch of
-// one). False when the file could not be written; the old file is then left
-// as it was.
+// one). False when the file could not be written or the entry was refused;
+// the old file is then left as it was.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
 

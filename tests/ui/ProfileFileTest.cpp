@@ -166,6 +166,10 @@ TEST_F(ProfileFileTest, EveryLineEndAndTheByteOrderMarkReadAndAreKept)
         {"byte-order mark and CR", "\xEF\xBB\xBF[Status]\rLeft=1\rTop=2", "\xEF\xBB\xBF[Status]\rLeft=5\rTop=2\rWidth=300\r"},
         {"mixed ends: each line keeps its own, added lines take the first", "[Status]\r\nLeft=1\nTop=2\r",
          "[Status]\r\nLeft=5\nTop=2\rWidth=300\r\n"},
+        {"a lone CR inside an LF file ends a line: replacing Left keeps Top", "[Status]\nLeft=1\rTop=2\n",
+         "[Status]\nLeft=5\rTop=2\nWidth=300\n"},
+        {"a CR line added before a blank LF line does not swallow it", "[Status]\rLeft=1\rTop=2\n\n[Display]\r",
+         "[Status]\rLeft=5\rTop=2\nWidth=300\r\n\n[Display]\r"},
     };
     for (const Case& c : cases) {
         WriteRaw(c.before);
@@ -203,6 +207,66 @@ TEST_F(ProfileFileTest, BatchWriteEqualsKeyByKeyWrites)
         EXPECT_EQ(ReadRaw(), oneByOne) << start;
         EXPECT_EQ(ui::GetPrivateProfileString("Clocks", "City0", "", 40, Name()), "Sydney, Australia") << start;
     }
+}
+
+TEST_F(ProfileFileTest, EveryValueWrittenReadsBackExactly)
+{
+    // Reads trim blanks and take away a pair of matching quotes, so a value
+    // that would lose either is written in double quotes; others go as they are.
+    struct Case {
+        std::string value;
+        std::string line; // as it stands in the file
+    };
+    const Case cases[] = {
+        {"Paris, France", "City0=Paris, France"},
+        {"a \"quoted\" word and 'another'", "City0=a \"quoted\" word and 'another'"},
+        {"\"unbalanced", "City0=\"unbalanced"},
+        {"\"", "City0=\""},
+        {"", "City0="},
+        {"'Paris'", "City0=\"'Paris'\""},
+        {"\"Paris\"", "City0=\"\"Paris\"\""},
+        {"\"\"", "City0=\"\"\"\""},
+        {" leading", "City0=\" leading\""},
+        {"trailing\t", "City0=\"trailing\t\""},
+        {"  ", "City0=\"  \""},
+    };
+    for (const Case& c : cases) {
+        WriteRaw("[Clocks]\nCity0=old\n");
+        ASSERT_TRUE(ui::WritePrivateProfileString("Clocks", "City0", c.value, Name())) << c.value;
+        EXPECT_EQ(ReadRaw(), "[Clocks]\n" + c.line + "\n") << c.value;
+        EXPECT_EQ(ui::GetPrivateProfileString("Clocks", "City0", "None", 40, Name()), c.value) << c.value;
+    }
+}
+
+TEST_F(ProfileFileTest, AValueCutToItsBufferReadsTheSameOnceWrittenBack)
+{
+    // The cut keeps 39 characters and so ends in a blank; written back bare,
+    // the next read would trim it and the value would shrink at every exit.
+    WriteRaw("[Clocks]\nCity0=" + std::string(38, 'a') + " b\n");
+    const std::string read = ui::GetPrivateProfileString("Clocks", "City0", "None", 40, Name());
+    EXPECT_EQ(read, std::string(38, 'a') + " ");
+    ASSERT_TRUE(ui::WritePrivateProfileString("Clocks", "City0", read, Name()));
+    EXPECT_EQ(ReadRaw(), "[Clocks]\nCity0=\"" + read + "\"\n");
+    EXPECT_EQ(ui::GetPrivateProfileString("Clocks", "City0", "None", 40, Name()), read);
+}
+
+TEST_F(ProfileFileTest, AnEntryWithALineBreakIsRefusedAndTheOthersWritten)
+{
+    // Written as it stands, the break would make the rest of the value a line
+    // of its own, here a second [Status] Left.
+    WriteRaw("[Status]\nLeft=1\n");
+    const std::vector<ui::ProfileEntry> entries = {
+        {"Status", "Top", "2"},
+        {"Clocks", "City0", "Paris\n[Status]\nLeft=9"},
+        {"Clocks", "City1", "Rome\rWidth=9"},
+        {"Status", "Left", "3"},
+    };
+    const ui::ProfileWriteResult result = ui::WritePrivateProfileStrings(entries, Name());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason.find("City0"), std::string::npos) << result.reason;
+    EXPECT_EQ(ReadRaw(), "[Status]\nLeft=3\nTop=2\n");
+    EXPECT_FALSE(ui::WritePrivateProfileString("Clocks", "City0", "a\r\nb", Name()));
+    EXPECT_EQ(ReadRaw(), "[Status]\nLeft=3\nTop=2\n");
 }
 
 TEST_F(ProfileFileTest, ReadsOfAnUnchangedFileShareOneParse)
