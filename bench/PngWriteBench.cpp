@@ -2,14 +2,13 @@
 // and deflate strategies that libpng offers, next to Qt's own writer. The
 // counter png_bytes is the size of the file. The render tool's choice
 // (PngCompression's defaults) comes from these figures.
+#include "GreenwichFrameInputs.h"
 #include "map/FramePaint.h"
-#include "map/GeoData.h"
 #include "resources/InstallResources.h"
 #include "time/IntlSettings.h"
 #include "ui/Bitmap.h"
 #include "ui/DrawingSurface.h"
 #include "ui/PngFile.h"
-#include "ui/Resource.h"
 #include "ui/SystemClock.h"
 
 #include <QFileInfo>
@@ -27,7 +26,6 @@ using Strategy = ui::PngCompression::Strategy;
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr int kZoneGreenwich = 19;
 
 // The default map (no borders, grid or date line) at 12:30 on 21 June.
 const ui::Bitmap& MapFrame()
@@ -37,14 +35,7 @@ const ui::Bitmap& MapFrame()
         ui::DrawingSurface window(ui::Bitmap::Create(kWidth, kHeight));
         const ui::FixedClock clock(ui::LocalDateTime{2026, 6, 21, 0, 12, 30, 0, 0});
         const worldtime::IntlSettings intl;
-        map::FramePaintInputs inputs;
-        inputs.ClientSize = ui::Size{kWidth, kHeight};
-        inputs.Geo = map::LoadGeoData();
-        inputs.SunRes = ui::LoadResource("SUNDATA_1", ui::RT_RCDATA);
-        inputs.Clock = &clock;
-        inputs.TimeZone = kZoneGreenwich;
-        inputs.Intl = &intl;
-        inputs.ShowWaitCursor = nullptr;
+        map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{kWidth, kHeight}, clock, intl);
         map::FramePaintCache cache;
         map::PaintFrame(inputs, cache, window);
         return window.SelectedBitmap();

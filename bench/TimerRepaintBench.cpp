@@ -8,13 +8,12 @@
 // them there. TimerRepaintColdCache flushes the caches before each paint (by
 // touching a buffer larger than the last-level cache, outside the timing),
 // so that it reports what the live tick costs.
+#include "GreenwichFrameInputs.h"
 #include "map/FramePaint.h"
-#include "map/GeoData.h"
 #include "resources/InstallResources.h"
 #include "time/IntlSettings.h"
 #include "ui/Bitmap.h"
 #include "ui/DrawingSurface.h"
-#include "ui/Resource.h"
 #include "ui/SystemClock.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +26,6 @@
 
 namespace {
 
-constexpr int kZoneGreenwich = 19;
 constexpr int kTimerSeconds = 15;
 
 // Pushes everything else out of the processor's caches by writing a buffer
@@ -73,17 +71,10 @@ void RunTimerRepaints(benchmark::State& state, bool coldCache)
     ui::FixedClock clock(moment);
     const worldtime::IntlSettings intl;
 
-    map::FramePaintInputs inputs;
-    inputs.ClientSize = ui::Size{width, height};
+    map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{width, height}, clock, intl);
     inputs.ShowDateline = true;
     inputs.ShowGrid = true;
     inputs.ShowBorders = true;
-    inputs.Geo = map::LoadGeoData();
-    inputs.SunRes = ui::LoadResource("SUNDATA_1", ui::RT_RCDATA);
-    inputs.Clock = &clock;
-    inputs.TimeZone = kZoneGreenwich;
-    inputs.Intl = &intl;
-    inputs.ShowWaitCursor = nullptr;
 
     // One rebuild first, as the first paint after a resize makes it.
     map::FramePaintCache cache;

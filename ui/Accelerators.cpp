@@ -1,25 +1,17 @@
 #include "ui/Accelerators.h"
 
 #include "ui/Messages.h"
+#include "ui/ResourceName.h"
 #include "ui/Window.h"
 
 #include <QKeyEvent>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 
 namespace ui {
 
 namespace {
-
-std::string UpperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 // Tables are never freed, so a loaded handle stays valid whatever is
 // installed later.
@@ -117,7 +109,7 @@ std::optional<unsigned> AcceleratorTable::Match(const KeyStroke& stroke) const
 void InstallAccelerators(std::span<const AcceleratorTemplate> tables)
 {
     for (const AcceleratorTemplate& table : tables) {
-        auto& slot = Registry()[UpperCase(table.name ? table.name : "")];
+        auto& slot = Registry()[ResourceNameKey(table.name ? table.name : "")];
         if (slot)
             Replaced().push_back(slot);
         slot = std::make_shared<const AcceleratorTable>(
@@ -127,7 +119,7 @@ void InstallAccelerators(std::span<const AcceleratorTemplate> tables)
 
 HACCEL LoadAccelerators(const std::string& name)
 {
-    const auto found = Registry().find(UpperCase(name));
+    const auto found = Registry().find(ResourceNameKey(name));
     return found == Registry().end() ? nullptr : found->second.get();
 }
 

@@ -1,22 +1,16 @@
 #include "ui/DialogTemplate.h"
 
+#include "ui/ResourceName.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace ui {
 
 namespace {
-
-std::string UpperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 std::map<std::string, const DialogTemplate*>& Registry()
 {
@@ -29,12 +23,12 @@ std::map<std::string, const DialogTemplate*>& Registry()
 void InstallDialogTemplates(std::span<const DialogTemplate> templates)
 {
     for (const DialogTemplate& entry : templates)
-        Registry()[UpperCase(entry.name)] = &entry;
+        Registry()[ResourceNameKey(entry.name)] = &entry;
 }
 
 const DialogTemplate* FindDialogTemplate(const std::string& name)
 {
-    const auto found = Registry().find(UpperCase(name));
+    const auto found = Registry().find(ResourceNameKey(name));
     return found == Registry().end() ? nullptr : found->second;
 }
 

@@ -2,21 +2,17 @@
 // Clocks" and "Choose City" dialogs: what Cancel and OK leave in the slots,
 // the clock windows and the settings file, when the base map is drawn
 // afresh, and which help topic F1 and the Help buttons open.
+#include "MainWindowFixture.h"
 #include "app/ProgramGlobals.h"
 #include "app/TMapApp.h"
 #include "app/TMapWindow.h"
 #include "tests/support/DialogDriver.h"
 #include "ui/HelpEngine.h"
 #include "ui/MessageFilter.h"
-#include "ui/ProfileFile.h"
-#include "ui/SystemClock.h"
-#include "ui/SystemInfo.h"
 #include "ui/WindowClass.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -87,34 +83,19 @@ std::string ChoiceShown(QWidget& clocks, int k)
     return combo->currentText().toStdString();
 }
 
-class ClocksCommandTest : public ::testing::Test {
+class ClocksCommandTest : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        app::LoadProgramNames();
-        app::TimeZone = 19;
-        app::DayLight = 0;
-        app::CurrentHelpContext = 0;
-        app::SetProgramClock(&clock_);
-        ui::SetScreenSizeForTesting(ui::Size{1024, 768});
-    }
     void TearDown() override
     {
         window_.reset();
-        ui::SetScreenSizeForTesting(std::nullopt);
-        app::SetProgramClock(nullptr);
-        ui::WinHelp(nullptr, "OVEX1.HLP", ui::HELP_QUIT, 0);
+        MainWindowFixture::TearDown();
     }
     // A fresh settings directory with this settings file, and the main window made from it.
     CountingWindow& Start(const std::string& settings)
     {
         window_.reset();
-        QDir(QString::fromStdString(ui::SettingsDirectory())).removeRecursively();
-        QDir().mkpath(QString::fromStdString(ui::SettingsDirectory()));
-        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(("[Status]\nWidth=640\nHeight=480\n" + settings).c_str());
-        file.close();
+        ClearSettings();
+        WriteSettings("[Status]\nWidth=640\nHeight=480\n" + settings);
         ui::UnregisterClass("OWLWindow31");
         window_ = std::make_unique<CountingWindow>();
         EXPECT_TRUE(window_->Create());
@@ -122,11 +103,6 @@ protected:
         window_->UpdateWindow();
         window_->rebuilds = 0;
         return *window_;
-    }
-    static std::string ReadSettings()
-    {
-        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
     }
     // Time, Clocks... from the menu; the steps run once "Specify Clocks" is up.
     void RunClocks(std::function<void(QWidget&)> steps)
@@ -167,7 +143,6 @@ protected:
         return open;
     }
 
-    ui::FixedClock clock_{2026, 6, 21, 12, 0, 0};
     std::unique_ptr<CountingWindow> window_;
 };
 

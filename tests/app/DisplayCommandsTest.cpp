@@ -1,79 +1,34 @@
 // The Colors and Map Features commands as a user gives them: the keys and
 // menu items that open the dialogs, what OK and Cancel do to the map, the
 // clocks and the settings file, and when.
+#include "MainWindowFixture.h"
 #include "app/ProgramGlobals.h"
 #include "app/TGrayWindow.h"
 #include "app/TMapWindow.h"
 #include "resources/CommandIds.h"
+#include "tests/support/DialogDriver.h"
 #include "ui/Application.h"
 #include "ui/DrawingSurface.h"
-#include "ui/HelpEngine.h"
 #include "ui/NativeWindow.h"
-#include "ui/ProfileFile.h"
-#include "ui/SystemClock.h"
 #include "ui/SystemInfo.h"
-#include "ui/WindowClass.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QScrollBar>
+#include <QString>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Runs the steps in the first dialog that comes up, then cancels whatever
-// they leave open, so that a failing step cannot hang the test.
-class DialogDriver {
-public:
-    explicit DialogDriver(std::function<void(QWidget&)> steps) : steps_(std::move(steps))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start(5);
-    }
-    bool ran = false;
-    std::string caption;
-    std::uint32_t topic = 0;
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (ran || !modal)
-            return;
-        ran = true;
-        timer_.stop();
-        caption = modal->windowTitle().toStdString();
-        topic = app::CurrentHelpContext;
-        steps_(*modal);
-        if (QApplication::activeModalWidget() == modal)
-            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
-    }
-
-    std::function<void(QWidget&)> steps_;
-    QTimer timer_;
-};
-
-// A key pressed where the open dialog's focus is.
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    ASSERT_NE(modal->focusWidget(), nullptr);
-    QTest::keyClick(modal->focusWidget(), key, modifiers);
-    QCoreApplication::processEvents();
-}
+using testsupport::Key;
+using testsupport::WhenDialogUp;
 
 // The Colors dialog's two bars, left (day) to right (night), as positions.
 std::vector<int> BarPositions(QWidget& dialog)
@@ -86,37 +41,12 @@ std::vector<int> BarPositions(QWidget& dialog)
     return positions;
 }
 
-class DisplayCommandsTest : public ::testing::Test {
+class DisplayCommandsTest : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        QDir(QString::fromStdString(ui::SettingsDirectory())).removeRecursively();
-        QDir().mkpath(QString::fromStdString(ui::SettingsDirectory()));
-        ui::UnregisterClass("OWLWindow31");
-        app::LoadProgramNames();
-        app::TimeZone = 19;
-        app::DayLight = 0;
-        app::CurrentHelpContext = 0;
-        app::SetProgramClock(&clock_);
-        ui::SetScreenSizeForTesting(ui::Size{1024, 768});
-    }
     void TearDown() override
     {
         application_.reset();
-        ui::SetScreenSizeForTesting(std::nullopt);
-        app::SetProgramClock(nullptr);
-        ui::WinHelp(nullptr, "OVEX1.HLP", ui::HELP_QUIT, 0);
-    }
-    static void WriteSettings(const std::string& text)
-    {
-        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.c_str());
-    }
-    static std::string ReadSettings()
-    {
-        QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+        MainWindowFixture::TearDown();
     }
     // The program's main window with its accelerators, painted once.
     app::TMapWindow& Start(const std::string& settings = {})
@@ -134,14 +64,19 @@ protected:
         window->UpdateWindow();
         return *window;
     }
-    // A key pressed at the main window; the steps run in the dialog it opens.
-    std::unique_ptr<DialogDriver> Press(app::TMapWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers,
-                                        std::function<void(QWidget&)> steps)
+    // A key pressed at the main window; the steps run in the dialog with this
+    // caption that it opens.
+    static void Press(app::TMapWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& caption,
+                      std::function<void(QWidget&)> steps)
     {
-        auto driver = std::make_unique<DialogDriver>(std::move(steps));
+        const auto ran = std::make_shared<bool>(false);
+        WhenDialogUp(caption, [ran, steps](QWidget& dialog) {
+            steps(dialog);
+            *ran = true;
+        });
         QTest::keyClick(window.HWindow, key, modifiers);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return driver->ran && !QApplication::activeModalWidget(); }, 2000));
-        return driver;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *ran && !QApplication::activeModalWidget(); }, 2000))
+            << caption.toStdString();
     }
     // The colour of the map where the equator meets the sun's meridian: open
     // sea in the middle of the map area at the test's noon.
@@ -153,7 +88,6 @@ protected:
         return window.GetDC()->GetPixel(client.Width() / 2, mapHeight * 15111 / (15111 + 14577));
     }
 
-    ui::FixedClock clock_{2026, 6, 21, 12, 0, 0};
     std::unique_ptr<ui::TApplication> application_;
 };
 
@@ -185,11 +119,17 @@ TEST_F(DisplayCommandsTest, KeysAndMenuItemsOpenTheirDialogsWithTheirHelpTopics)
     };
     for (const Case& c : cases) {
         app::CurrentHelpContext = 0;
-        DialogDriver driver([](QWidget&) { Key(Qt::Key_Escape); });
+        const auto topic = std::make_shared<std::uint32_t>(0);
+        const auto ran = std::make_shared<bool>(false);
+        WhenDialogUp(c.caption, [topic, ran](QWidget&) {
+            *topic = app::CurrentHelpContext;
+            *ran = true;
+            Key(Qt::Key_Escape);
+        });
         c.press();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.ran && !QApplication::activeModalWidget(); }, 2000));
-        EXPECT_EQ(driver.caption, c.caption) << c.what;
-        EXPECT_EQ(driver.topic, c.topic) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *ran && !QApplication::activeModalWidget(); }, 2000))
+            << c.what << ": " << c.caption << " came up and closed";
+        EXPECT_EQ(*topic, c.topic) << c.what;
         EXPECT_EQ(app::CurrentHelpContext, c.topic) << c.what << ": the topic stays after the dialog";
     }
     EXPECT_EQ(ReadSettings(), "") << "Cancel writes nothing";
@@ -200,7 +140,7 @@ TEST_F(DisplayCommandsTest, ColorsOkWithoutAChangeWritesTheThreeKeysInOrderAndRe
     app::TMapWindow& window = Start();
     ASSERT_TRUE(window.MapCache.BaseMapValid);
     std::vector<int> shown;
-    Press(window, Qt::Key_C, Qt::ControlModifier, [&](QWidget& dialog) {
+    Press(window, Qt::Key_C, Qt::ControlModifier, "Color", [&](QWidget& dialog) {
         shown = BarPositions(dialog);
         Key(Qt::Key_Return);
     });
@@ -215,7 +155,7 @@ TEST_F(DisplayCommandsTest, ColorsCancelAfterMovingBothBarsChangesNothingAndTheN
 {
     app::TMapWindow& window = Start();
     std::vector<int> moved;
-    Press(window, Qt::Key_C, Qt::ControlModifier, [&](QWidget& dialog) {
+    Press(window, Qt::Key_C, Qt::ControlModifier, "Color", [&](QWidget& dialog) {
         Key(Qt::Key_Down);
         Key(Qt::Key_Down);
         Key(Qt::Key_Tab);
@@ -230,7 +170,10 @@ TEST_F(DisplayCommandsTest, ColorsCancelAfterMovingBothBarsChangesNothingAndTheN
     EXPECT_EQ(ReadSettings(), "");
 
     std::vector<int> reopened;
-    Press(window, Qt::Key_C, Qt::ControlModifier, [&](QWidget& dialog) { reopened = BarPositions(dialog); });
+    Press(window, Qt::Key_C, Qt::ControlModifier, "Color", [&](QWidget& dialog) {
+        reopened = BarPositions(dialog);
+        Key(Qt::Key_Escape);
+    });
     EXPECT_EQ(reopened, (std::vector<int>{192, 65}));
 }
 
@@ -239,7 +182,7 @@ TEST_F(DisplayCommandsTest, ColorsOkTakesTheNewValuesWritesThemAtOnceAndTheMapSh
     app::TMapWindow& window = Start("[Colors]\nCityBackground=1\nNightTimeMask=300\n");
     EXPECT_EQ(window.NightMask, 44);
     EXPECT_EQ(SeaAtNoon(window), ui::RGB(0, 0, 192));
-    Press(window, Qt::Key_C, Qt::ControlModifier, [&](QWidget& dialog) {
+    Press(window, Qt::Key_C, Qt::ControlModifier, "Color", [&](QWidget& dialog) {
         EXPECT_EQ(BarPositions(dialog), (std::vector<int>{192, 44}));
         Key(Qt::Key_Down);
         Key(Qt::Key_Down);
@@ -296,11 +239,10 @@ TEST_F(DisplayCommandsTest, MapFeaturesHidesAndShowsTheClocksAndWritesOnlyAtExit
     for (const Step& step : steps) {
         window.UpdateWindow();
         ASSERT_TRUE(window.MapCache.BaseMapValid);
-        const auto driver = Press(window, Qt::Key_M, Qt::ControlModifier, [&](QWidget&) {
+        Press(window, Qt::Key_M, Qt::ControlModifier, "Map Features", [&](QWidget&) {
             for (Qt::Key key : step.keys)
                 Key(key);
         });
-        EXPECT_EQ(driver->caption, "Map Features") << step.what;
         EXPECT_EQ(clocksShown(), step.clocks) << step.what;
         EXPECT_EQ(window.NoFeatures, step.noFeatures) << step.what;
         EXPECT_EQ(window.ShowClocks, step.showClocks) << step.what;

@@ -26,8 +26,7 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir(QString::fromStdString(ui::SettingsDirectory())).removeRecursively();
-        QDir().mkpath(QString::fromStdString(ui::SettingsDirectory()));
+        ClearSettings();
         ui::UnregisterClass("OWLWindow31");
         app::LoadProgramNames();
         app::TimeZone = 19;
@@ -54,6 +53,12 @@ protected:
         return window;
     }
 
+    // An empty settings directory.
+    static void ClearSettings()
+    {
+        QDir(QString::fromStdString(ui::SettingsDirectory())).removeRecursively();
+        QDir().mkpath(QString::fromStdString(ui::SettingsDirectory()));
+    }
     static std::string ReadSettings()
     {
         QFile file(QString::fromStdString(ui::ProfilePath("OVEX.INI")));

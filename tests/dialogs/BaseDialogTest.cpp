@@ -1,19 +1,12 @@
 // The dialog base: centring over the owner within the screen, and the Help
 // button's topic.
+#include "DialogFixture.h"
 #include "dialogs/TBaseDialog.h"
 #include "ui/HelpEngine.h"
 #include "ui/SystemInfo.h"
 #include "ui/Window.h"
-#include "ui/WindowClass.h"
 
-#include <QAbstractButton>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -41,41 +34,9 @@ TEST(DialogCentring, CentresThenClampsToTheScreenInOrder)
         EXPECT_EQ(ui::CentreOver(c.owner, c.dialog, screen), c.expected) << c.what;
 }
 
-class BaseDialogTest : public ::testing::Test {
+class BaseDialogTest : public DialogFixture {
 protected:
-    void SetUp() override
-    {
-        ui::UnregisterClass("OWLWindow31");
-        ui::SetScreenSizeForTesting(ui::Size{800, 800});
-        owner_ = std::make_unique<ui::TWindow>(nullptr, "owner");
-        owner_->Attr = {ui::WS_OVERLAPPEDWINDOW, 60, 80, 500, 400};
-        ASSERT_TRUE(owner_->Create());
-        owner_->ShowWindow(ui::SW_SHOWNORMAL);
-    }
-    void TearDown() override
-    {
-        ui::WinHelp(nullptr, "OVEX1.HLP", ui::HELP_QUIT, 0);
-        owner_.reset();
-        ui::SetScreenSizeForTesting(std::nullopt);
-    }
-    static int Run(ui::TDialog* dialog, std::function<void(ui::TDialog&)> steps)
-    {
-        QObject guard;
-        QTimer::singleShot(0, &guard, [dialog, steps, &guard] {
-            steps(*dialog);
-            QTimer::singleShot(0, &guard, [dialog] {
-                if (dialog->IsRunning())
-                    dialog->EndDialog(-99);
-            });
-        });
-        const int result = dialog->Execute();
-        delete dialog;
-        return result;
-    }
     static ui::Point Centre(const ui::Rect& r) { return {r.left + r.Width() / 2, r.top + r.Height() / 2}; }
-
-    std::unique_ptr<ui::TWindow> owner_;
-    std::string helpFile_ = "OVEX1.HLP";
 };
 
 TEST_F(BaseDialogTest, CentredOverItsOwnerAndADialogOverItsOwnerDialog)
@@ -83,9 +44,9 @@ TEST_F(BaseDialogTest, CentredOverItsOwnerAndADialogOverItsOwnerDialog)
     ui::Point outer;
     ui::Point inner;
     ui::Point innerOwner;
-    Run(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204), [&](ui::TDialog& first) {
+    Run<ui::TDialog>(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204), [&](ui::TDialog& first) {
         outer = Centre(first.GetWindowRect());
-        Run(new dialogs::TBaseDialog(&first, "AboutDlg", nullptr, 0), [&](ui::TDialog& second) {
+        Run<ui::TDialog>(new dialogs::TBaseDialog(&first, "AboutDlg", nullptr, 0), [&](ui::TDialog& second) {
             inner = Centre(second.GetWindowRect());
             innerOwner = Centre(first.GetWindowRect());
         });
@@ -101,7 +62,7 @@ TEST_F(BaseDialogTest, KeptOnTheScreenWhenTheOwnerIsAtACorner)
 {
     owner_->MoveWindow(700, 720, 300, 200, true);
     ui::Rect placed;
-    Run(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204),
+    Run<ui::TDialog>(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204),
         [&](ui::TDialog& dialog) { placed = dialog.GetWindowRect(); });
     EXPECT_EQ(placed.right, 800);
     EXPECT_EQ(placed.bottom, 800);
@@ -110,9 +71,9 @@ TEST_F(BaseDialogTest, KeptOnTheScreenWhenTheOwnerIsAtACorner)
 TEST_F(BaseDialogTest, HelpButtonOpensTheDialogsOwnTopicAndTheDialogStays)
 {
     bool stillRunning = false;
-    const int result = Run(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204),
+    const int result = Run<ui::TDialog>(new dialogs::TBaseDialog(owner_.get(), "CheckTimeDlg", &helpFile_, 204),
                            [&](ui::TDialog& dialog) {
-                               qobject_cast<QAbstractButton*>(dialog.ControlWidget(dialogs::kHelpButtonId))->click();
+                               ButtonOf(dialog, dialogs::kHelpButtonId)->click();
                                stillRunning = dialog.IsRunning();
                                dialog.EndDialog(ui::IDNO);
                            });

@@ -22,6 +22,8 @@ inline std::ostream& operator<<(std::ostream& out, const Colour& c)
 
 namespace {
 
+using testsupport::Key;
+using testsupport::Settle;
 using dialogs::ColorTransferRecord;
 using dialogs::TColorDlg;
 

@@ -1,8 +1,11 @@
 #pragma once
 
 // An owner window for the dialogs under test, a modal run that a test's
-// steps drive once the dialog is up, and the keys and clicks a user gives.
+// steps drive once the dialog is up, and the clicks a user gives (keys and
+// settling are testsupport's, as for every dialog test).
+#include "tests/support/DialogDriver.h"
 #include "ui/Dialog.h"
+#include "ui/HelpEngine.h"
 #include "ui/SystemInfo.h"
 #include "ui/Window.h"
 #include "ui/WindowClass.h"
@@ -16,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class DialogFixture : public ::testing::Test {
 protected:
@@ -30,6 +34,7 @@ protected:
     }
     void TearDown() override
     {
+        ui::WinHelp(nullptr, helpFile_, ui::HELP_QUIT, 0);
         owner_.reset();
         ui::SetScreenSizeForTesting(std::nullopt);
     }
@@ -42,7 +47,7 @@ protected:
     {
         QObject guard;
         QTimer::singleShot(0, &guard, [dialog, steps, &guard] {
-            Settle();
+            testsupport::Settle();
             steps(*dialog);
             QTimer::singleShot(0, &guard, [dialog] {
                 if (dialog->IsRunning())
@@ -53,28 +58,13 @@ protected:
         delete dialog;
         return result;
     }
-    // Lets posted paints and notifications run.
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    // A key pressed where the dialog's focus is, then what it caused.
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        ASSERT_NE(modal->focusWidget(), nullptr);
-        QTest::keyClick(modal->focusWidget(), key, modifiers);
-        Settle();
-    }
     // A mouse click in the middle of the control's indicator and text.
     static void Click(const ui::TDialog& dialog, int id)
     {
         QWidget* widget = dialog.ControlWidget(id);
         ASSERT_NE(widget, nullptr);
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(8, widget->height() / 2));
-        Settle();
+        testsupport::Settle();
     }
     static QAbstractButton* ButtonOf(const ui::TDialog& dialog, int id)
     {

@@ -10,6 +10,7 @@
 
 namespace {
 
+using testsupport::Key;
 using dialogs::MapOptTransferRecord;
 using dialogs::TMapOptDlg;
 

@@ -2,7 +2,7 @@
 
 // Drives the program's dialogs as a user does, through what shows on the
 // screen: a dialog is found by its caption once it is up, its controls by
-// their text or their accessible description.
+// their text or their accessible description, keys go where its focus is.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -63,7 +63,11 @@ inline void WhenDialogUp(const QString& caption, std::function<void(QWidget& fra
         if (!modal || !modal->isVisible() || modal->windowTitle() != caption) {
             if (++*waited > 400) {
                 poll->deleteLater();
-                ADD_FAILURE() << "no dialog \"" << caption.toStdString() << "\" came up";
+                ADD_FAILURE() << "no dialog \"" << caption.toStdString() << "\" came up"
+                              << (modal ? ", but \"" + modal->windowTitle().toStdString() + "\" did" : "");
+                // A dialog other than the one awaited is closed, so that it cannot hang the test.
+                if (modal)
+                    CloseLeftOpen(modal);
             }
             return;
         }
@@ -95,13 +99,21 @@ inline QAbstractButton* Button(QWidget& frame, const QString& text)
     return nullptr;
 }
 
-// A key pressed where the focus of the dialog that is up is.
+// Lets posted paints and notifications run.
+inline void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A key pressed where the focus of the dialog that is up is, then what it caused.
 inline void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* modal = QApplication::activeModalWidget();
     ASSERT_NE(modal, nullptr);
-    QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    ASSERT_NE(modal->focusWidget(), nullptr);
+    QTest::keyClick(modal->focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    Settle();
 }
 
 // The text a static control shows, as plain text.

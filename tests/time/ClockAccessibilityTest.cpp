@@ -2,54 +2,28 @@
 // shows (and daylight-saving time) as the description, and one change event
 // per change of the shown text.
 #include "AccessibleEventLog.h"
-#include "MainWindowStandIn.h"
-#include "time/CityTable.h"
+#include "ClockWindowFixture.h"
 #include "time/ClockDescription.h"
 #include "time/TClockWindow.h"
 #include "ui/NativeWindow.h"
-#include "ui/Resource.h"
 #include "ui/SystemClock.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
 
 namespace {
 
 using worldtime::TClockWindow;
 
-constexpr int kGreenwich = 19;
-
-class ClockAccessibility : public ::testing::Test {
+class ClockAccessibility : public ClockWindowFixture {
 protected:
     void SetUp() override
     {
-        main = std::make_unique<MainStandIn>();
-        ASSERT_TRUE(main->Create());
-        cityResource = ui::LoadResource("CITYDATA_1", ui::RT_RCDATA);
-        ASSERT_TRUE(cityResource);
+        ClockWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         display.NumColors = 256;
-        display.Clock = &clock;
-        display.TimeZone = kGreenwich;
-        display.Intl = &intl;
-        display.Slots = &clockSlots;
-        SetCity("Paris, France", worldtime::kDstChoiceDefault);
-        clockWindow = new TClockWindow(main.get(), 0, &display, true);
-        ASSERT_TRUE(clockWindow->Create());
-        clockWindow->MoveWindow(0, 0, 150, 50, false);
-        QCoreApplication::processEvents();
-    }
-
-    void SetCity(const std::string& city, int dstChoice)
-    {
-        clockSlots[0].City = city;
-        clockSlots[0].Label = city.substr(0, city.find(','));
-        clockSlots[0].DSTChoice = dstChoice;
-        worldtime::RefreshClockSlots(worldtime::CityTable(cityResource->Lock()), clockSlots);
-        ASSERT_EQ(clockSlots[0].City, city) << "the city table lacks " << city;
+        clockWindow = MakeClock("Paris, France", worldtime::kDstChoiceDefault);
     }
 
     void SetTime(int month, int hour, int minute, int second)
@@ -65,12 +39,6 @@ protected:
         return QAccessible::queryAccessibleInterface(clockWindow->HWindow);
     }
 
-    std::unique_ptr<MainStandIn> main;
-    ui::ResourceHandle cityResource;
-    worldtime::ClockSlotArray clockSlots;
-    worldtime::IntlSettings intl;
-    ui::FixedClock clock{1993, 1, 15, 12, 0, 0}; // the computer keeps Greenwich time
-    worldtime::ClockDisplay display;
     TClockWindow* clockWindow = nullptr;
 };
 

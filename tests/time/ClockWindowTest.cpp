@@ -2,8 +2,8 @@
 // daylight-saving oval, where its two lines of text go, what it shows from
 // one minute to the next, the mouse passing through it, and a paint that
 // leaves the surface as it found it.
+#include "ClockWindowFixture.h"
 #include "MainWindowStandIn.h"
-#include "time/CityTable.h"
 #include "time/ClockFace.h"
 #include "time/TClockWindow.h"
 #include "ui/DrawingSurface.h"
@@ -27,9 +27,6 @@ namespace {
 using worldtime::ClockDisplay;
 using worldtime::TClockWindow;
 
-constexpr int kGreenwich = 19;
-constexpr int kClockWidth = 150;
-constexpr int kClockHeight = 50;
 constexpr std::int16_t kTrueColour = 32767;
 
 struct InkBox {
@@ -62,43 +59,16 @@ InkBox NewInk(const QImage& now, const QImage& before = QImage())
     return box;
 }
 
-class ClockWindow : public ::testing::Test {
+class ClockWindow : public ClockWindowFixture {
 protected:
     void SetUp() override
     {
-        main = std::make_unique<MainStandIn>();
-        ASSERT_TRUE(main->Create());
-        QCoreApplication::processEvents();
-        cityResource = ui::LoadResource("CITYDATA_1", ui::RT_RCDATA);
-        ASSERT_TRUE(cityResource);
+        ClockWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         display.NumColors = kTrueColour;
         display.NightMask = 65;
-        display.Clock = &clock;
-        display.TimeZone = kGreenwich;
         display.DayLight = 0;
-        display.Intl = &intl;
-        display.Slots = &clockSlots;
-    }
-
-    // Puts a city of the table in slot 0 (its label cut at the comma) and
-    // makes a visible clock of the test size for it.
-    TClockWindow* MakeClock(const std::string& city, int dstChoice)
-    {
-        SetCity(city, dstChoice);
-        auto* clockWindow = new TClockWindow(main.get(), 0, &display, true);
-        EXPECT_TRUE(clockWindow->Create());
-        clockWindow->MoveWindow(0, 0, kClockWidth, kClockHeight, false);
-        QCoreApplication::processEvents();
-        return clockWindow;
-    }
-
-    void SetCity(const std::string& city, int dstChoice)
-    {
-        clockSlots[0].City = city;
-        clockSlots[0].Label = city.substr(0, city.find(','));
-        clockSlots[0].DSTChoice = dstChoice;
-        worldtime::RefreshClockSlots(worldtime::CityTable(cityResource->Lock()), clockSlots);
-        ASSERT_EQ(clockSlots[0].City, city) << "the city table lacks " << city;
     }
 
     // Paints the clock now and gives a copy of what it shows.
@@ -117,14 +87,6 @@ protected:
     }
 
     static ui::Size Letter(TClockWindow& clockWindow) { return clockWindow.GetDC()->GetTextExtent("X"); }
-
-    std::unique_ptr<MainStandIn> main;
-    ui::ResourceHandle cityResource;
-    worldtime::ClockSlotArray clockSlots;
-    worldtime::IntlSettings intl;
-    // A winter noon on the computer's clock, which keeps Greenwich time.
-    ui::FixedClock clock{1993, 1, 15, 12, 0, 0};
-    ClockDisplay display;
 };
 
 TEST_F(ClockWindow, BackgroundFollowsTheDisplayAndNightSettingWithABlackOutline)
