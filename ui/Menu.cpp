@@ -2,6 +2,7 @@
 
 #include "ui/Messages.h"
 #include "ui/NativeWindow.h"
+#include "ui/ResourceName.h"
 #include "ui/Window.h"
 
 #include <QAction>
@@ -9,8 +10,6 @@
 #include <QMenu>
 #include <QPointer>
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,13 +28,6 @@ struct StoredPopup {
     std::string title;
     std::vector<StoredItem> items;
 };
-
-std::string UpperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 std::map<std::string, std::vector<StoredPopup>>& Registry()
 {
@@ -92,13 +84,13 @@ void InstallMenus(std::span<const MenuTemplate> menus)
             }
             popups.push_back(std::move(stored));
         }
-        Registry()[UpperCase(menu.name ? menu.name : "")] = std::move(popups);
+        Registry()[ResourceNameKey(menu.name ? menu.name : "")] = std::move(popups);
     }
 }
 
 HMENU BuildMenu(const std::string& name)
 {
-    const auto found = Registry().find(UpperCase(name));
+    const auto found = Registry().find(ResourceNameKey(name));
     if (found == Registry().end())
         return nullptr;
     auto* bar = new QMenu();
