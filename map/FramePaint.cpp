@@ -1,9 +1,8 @@
 #include "map/FramePaint.h"
 
-#include "map/GeoWalk.h"
-
 #include "map/BaseMap.h"
 #include "map/Dateline.h"
+#include "map/GeoWalk.h"
 #include "map/MapTransform.h"
 #include "map/NightRegion.h"
 #include "map/Seam.h"
@@ -210,8 +209,8 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
 
     // The frame is composed in the window's own image, turned as it is
     // drawn: a separate frame bitmap would be one more whole frame in memory
-    // and one more whole-frame copy per paint. The memory
-    // surface of the base map belongs to this paint alone and is a local. A
+    // and one more whole-frame copy per paint. The memory surface of the base
+    // map belongs to this paint alone and is a local. A
     // surface only refers to the bitmap selected into it, so there is no
     // original bitmap to remember and put back before it goes: leaving this
     // function on any path, the failure paths included, releases it with
