@@ -1,6 +1,7 @@
 // The repaint that the 15-second timer causes: the base map is valid, so the
 // paint copies it into the window's image, shades the night, draws the date
-// line, its labels and the title, and turns the frame in place. Its
+// line, its labels and the title, each side of the turned frame where it
+// ends up. Its
 // yardstick is FrameCopyBaseline at the same size.
 //
 // TimerRepaint runs the paints back to back, with the frames in the

@@ -2,6 +2,7 @@
 
 #include "map/BaseMap.h"
 #include "map/Dateline.h"
+#include "map/GeoWalk.h"
 #include "map/MapTransform.h"
 #include "map/NightRegion.h"
 #include "map/Seam.h"
@@ -12,6 +13,7 @@
 #include "ui/SystemClock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -98,6 +100,102 @@ DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::Syste
     return dateline;
 }
 
+// What one frame shows, in the frame's unturned coordinates.
+struct FrameContent {
+    const ui::DrawingSurface& base;
+    MapAreaUnits area;
+    const NightRegion& night;
+    int seamX = 0;
+    int mapWidth = 0;
+    int mapHeight = 0;
+    const FramePaintInputs& inputs;
+    DatelineInputs dateline;
+};
+
+// Draws the frame unturned into a surface: the base map's copy, the night,
+// the date line and the title. Parts outside the surface's bitmap are left
+// out, as every drawing call leaves them.
+void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content)
+{
+    const MapAreaUnits& area = content.area;
+    surface.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base, area.left,
+                   area.top, ui::RasterOp::SourceCopy);
+    ShadeNight(surface, content.night, content.inputs.NightMask);
+    if (content.inputs.ShowDateline && !content.inputs.NoFeatures)
+        DrawDateline(surface, content.seamX, content.dateline);
+    DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
+}
+
+// Qt's line drawing depends on where a line is cut at the edge of the
+// bitmap drawn into, so a date line stroke drawn in two pieces would not
+// give the pixels of a stroke drawn whole. True when some stroke comes
+// within a few device columns of the given one, or lies on both sides of it.
+bool DatelineStrokesMeetColumn(const ui::DrawingSurface& frame, const FrameContent& content, int column)
+{
+    constexpr double kMarginColumns = 8;
+    if (!content.inputs.ShowDateline || content.inputs.NoFeatures || !content.dateline.DatelineRes)
+        return false;
+    const double ratio = frame.SelectedBitmap().DevicePixelRatio();
+    bool meets = false;
+    WalkGeoData(content.dateline.DatelineRes->Lock(), [&](std::span<const MapPoint> points) {
+        bool left = false, right = false;
+        for (const MapPoint& point : points) {
+            const double x = frame.LogicalToDeviceF(ui::PointF{double(point.x), double(point.y)}).x * ratio;
+            left = left || x < column + kMarginColumns;
+            right = right || x > column - kMarginColumns;
+        }
+        meets = meets || (left && right);
+    });
+    return meets;
+}
+
+// Draws the frame into the map area's bitmap turned, so that frame column
+// seamX lands at the left edge: what lies from the seam to the right edge
+// goes to the left side, and what lies left of the seam follows it.
+//
+// Each of the two sides is drawn where it ends up: the content is drawn
+// twice, once into the columns at the right, which take the frame's first
+// columns, and once into the columns at the left with the mapping moved
+// left by the turn. Every pixel is written once, with no pass that moves
+// the whole frame afterwards. Where the turn is not a whole number of
+// logical pixels (a pixel ratio other than 1), where the map area does not
+// cover the bitmap's width, or where a date line stroke runs across the
+// seam, the frame is drawn whole and then turned in place.
+void DrawTurnedFrame(const ui::Bitmap& bitmap, const FrameContent& content)
+{
+    const MapView& view = content.inputs.View;
+    const MapAreaUnits& area = content.area;
+    ui::DrawingSurface frame(bitmap);
+    SetMapTransform(frame, view, content.mapWidth, content.mapHeight);
+
+    const int width = bitmap.Width();
+    const int left = frame.DeviceX(area.left);
+    int turn = width > 0 ? (frame.DeviceX(content.seamX) - left) % width : 0;
+    if (turn < 0)
+        turn += width;
+    if (turn == 0) {
+        DrawFrameContent(frame, content);
+        return;
+    }
+    const double ratio = bitmap.DevicePixelRatio();
+    const int logicalTurn = static_cast<int>(std::lround(turn / ratio));
+    const bool drawnTurned = !content.inputs.TurnAfterComposing && left == 0 &&
+                             frame.DeviceX(area.right) == width && logicalTurn * ratio == turn &&
+                             !DatelineStrokesMeetColumn(frame, content, left + turn);
+    if (!drawnTurned) {
+        DrawFrameContent(frame, content);
+        frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
+        return;
+    }
+    ui::DrawingSurface tail(bitmap.Columns(width - turn, turn));
+    SetMapTransform(tail, view, content.mapWidth, content.mapHeight);
+    DrawFrameContent(tail, content);
+    ui::DrawingSurface head(bitmap.Columns(0, width - turn));
+    SetMapTransform(head, view, content.mapWidth, content.mapHeight);
+    head.SetViewportOrg(-logicalTurn, 0);
+    DrawFrameContent(head, content);
+}
+
 } // namespace
 
 FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& cache,
@@ -109,10 +207,10 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     if (mapWidth <= 0 || mapHeight <= 0)
         return outcome;
 
-    // The frame is composed in the window's own image, unturned, and then
-    // turned there in place: a separate frame bitmap would be one more whole
-    // frame in memory and one more whole-frame copy per paint. The memory
-    // surface of the base map belongs to this paint alone and is a local. A
+    // The frame is composed in the window's own image, turned as it is
+    // drawn: a separate frame bitmap would be one more whole frame in memory
+    // and one more whole-frame copy per paint. The memory surface of the base
+    // map belongs to this paint alone and is a local. A
     // surface only refers to the bitmap selected into it, so there is no
     // original bitmap to remember and put back before it goes: leaving this
     // function on any path, the failure paths included, releases it with
@@ -157,22 +255,10 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
 
     // The frame is the window's map area: drawing into it never reaches the
     // rows behind the clock strip, which this paint leaves alone.
-    ui::DrawingSurface frame(window.BitmapAbove(area.bottom));
-    SetMapTransform(frame, inputs.View, mapWidth, mapHeight);
-    frame.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, *base, area.left, area.top,
-                 ui::RasterOp::SourceCopy);
-    ShadeNight(frame, night, inputs.NightMask);
-
-    const int seamX = SeamX(sun.SunLongitude);
     const TextColourSettings colours{inputs.NumColors, inputs.CityBackground, inputs.NightMask};
-    if (inputs.ShowDateline && !inputs.NoFeatures)
-        DrawDateline(frame, seamX, DatelineInputsFor(inputs, moment, colours));
-    DrawTitle(frame, seamX, TitleInputs{colours, inputs.View});
-
-    // Turned so that frame column seamX lands at the window's left edge:
-    // what lay from the seam to the right edge goes to the left side, and
-    // what lay left of the seam follows it.
-    frame.RotateLeft(area.left, area.top, area.right, area.bottom, seamX);
+    const FrameContent content{*base, area, night, SeamX(sun.SunLongitude), mapWidth, mapHeight, inputs,
+                               DatelineInputsFor(inputs, moment, colours)};
+    DrawTurnedFrame(window.BitmapAbove(area.bottom), content);
     cache.BaseMapValid = true;
     outcome.painted = true;
     return outcome;

@@ -59,6 +59,11 @@ struct FramePaintInputs {
     // Shows the wait cursor while the base map is rebuilt; the returned
     // selection puts the previous cursor back. When empty, no cursor changes.
     std::function<ui::Selection()> ShowWaitCursor = ui::ShowWaitCursor;
+    // Composes the frame unturned and then turns it in place, the way a
+    // paint takes anyway where the turn is not a whole number of logical
+    // pixels, instead of drawing each side where it ends up. Both give the
+    // same pixels; this one passes over the frame once more.
+    bool TurnAfterComposing = false;
 };
 
 // What outlives a paint, owned by the main window: the off-screen bitmap of

@@ -17,6 +17,7 @@ struct ClockFace {
     std::string Label;
     bool DaylightSaving = false;
     ui::Colour Background = ui::kBlack;
+    friend bool operator==(const ClockFace&, const ClockFace&) = default;
 };
 
 // The background of every clock: pure blue of the night setting's intensity

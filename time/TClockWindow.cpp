@@ -37,7 +37,7 @@ const ui::ResponseTable& TClockWindow::ClassResponses()
     return table;
 }
 
-void TClockWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
+void TClockWindow::Paint(ui::DrawingSurface& dc, bool erase, ui::Rect&)
 {
     // Without a display the clock still covers its area, in the colour of a
     // two-colour display, and shows no text.
@@ -51,6 +51,13 @@ void TClockWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     ui::Selection textAlign = dc.SetTextAlign(ui::TA_CENTER | ui::TA_TOP);
 
     clockRect_ = GetClientRect();
+    const bool shown = !erase && drawn_ && drawn_->face == face && drawn_->rect == clockRect_ &&
+                       drawn_->letter == letter && drawn_->image.SharesPixelsWith(dc.SelectedBitmap());
+    if (shown) {
+        ui::PublishAccessible(*this, ui::AccessibleRole::StaticText, face.Label, DescribeClockFace(face));
+        return;
+    }
+    drawn_ = DrawnFace{face, clockRect_, letter, dc.SelectedBitmap()};
     const ClockFaceGeometry geometry = LayOutClockFace(clockRect_, letter);
     {
         ui::Selection brush = dc.SelectBrush(ui::Brush{face.Background, false});

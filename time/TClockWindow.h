@@ -1,7 +1,11 @@
 #pragma once
 
 #include "time/ClockDisplay.h"
+#include "time/ClockFace.h"
+#include "ui/Bitmap.h"
 #include "ui/Window.h"
+
+#include <optional>
 
 namespace worldtime {
 
@@ -33,6 +37,17 @@ private:
     int slotIndex_;
     const ClockDisplay* display_;
     ui::Rect clockRect_;
+    // What the retained image shows since the last paint that drew: the main
+    // window tells the clocks to repaint on every tick, and a clock's face
+    // changes once a minute, so a paint that would draw the same face at the
+    // same place into the same image leaves it as it is.
+    struct DrawnFace {
+        ClockFace face;
+        ui::Rect rect;
+        ui::Size letter;
+        ui::Bitmap image;
+    };
+    std::optional<DrawnFace> drawn_;
 };
 
 } // namespace worldtime

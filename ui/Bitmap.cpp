@@ -219,6 +219,25 @@ Bitmap Bitmap::TopRows(int rows) const
     return bitmap;
 }
 
+Bitmap Bitmap::Columns(int x, int width) const
+{
+    if (!image_)
+        return {};
+    const int left = std::max(x, 0);
+    const int right = std::min(x + std::max(width, 0), image_->width());
+    if (left >= right)
+        return {};
+    if (left == 0 && right == image_->width())
+        return *this;
+    uchar* first = image_->bits() + static_cast<qsizetype>(left) * 4;
+    QImage view(first, right - left, image_->height(), image_->bytesPerLine(), image_->format());
+    view.setDevicePixelRatio(image_->devicePixelRatio());
+    Bitmap bitmap;
+    std::shared_ptr<QImage> owner = image_;
+    bitmap.image_ = std::shared_ptr<QImage>(new QImage(std::move(view)), [owner](QImage* image) { delete image; });
+    return bitmap;
+}
+
 int Bitmap::Width() const { return image_ ? image_->width() : packed_ ? packed_->width : 0; }
 
 int Bitmap::Height() const { return image_ ? image_->height() : packed_ ? packed_->height : 0; }

@@ -49,6 +49,11 @@ public:
     // keeps this bitmap's pixels alive. Null for no rows, a null or a packed
     // bitmap.
     Bitmap TopRows(int rows) const;
+    // Device columns x to x + width of this bitmap (clipped to it) as a
+    // bitmap of their own that shares these pixels, in the same way: what is
+    // drawn into it lands in those columns and never beside them. Null for
+    // no columns, a null or a packed bitmap.
+    Bitmap Columns(int x, int width) const;
 
     // For the framework's own use (drawing, showing, saving). A null or a
     // packed bitmap gives an empty image, which every painter refuses to

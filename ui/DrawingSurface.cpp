@@ -480,6 +480,8 @@ Point DrawingSurface::DeviceToLogical(Point device) const
     return Point{RoundToEdge(state_->UnmapX(device.x)), RoundToEdge(state_->UnmapY(device.y))};
 }
 
+int DrawingSurface::DeviceX(int x) const { return RoundToEdge(state_->MapX(x) * target_.DevicePixelRatio()); }
+
 Selection DrawingSurface::SetPolyFillMode(FillMode mode) { return State::Replace(state_, &State::fillMode, mode); }
 
 Selection DrawingSurface::SelectPen(const Pen& pen) { return State::Replace(state_, &State::pen, pen); }

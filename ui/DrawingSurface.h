@@ -80,6 +80,9 @@ public:
     PointF LogicalToDeviceF(PointF logical) const; // logical pixels of the device, before rounding
     Point LogicalToDevice(Point logical) const;
     Point DeviceToLogical(Point device) const;
+    // The device pixel edge (the bitmap's pixel ratio applied) that logical x
+    // rounds to, as drawing rounds the edges of areas.
+    int DeviceX(int x) const;
     Selection SetPolyFillMode(FillMode mode);
 
     // Drawing state.

@@ -451,4 +451,78 @@ TEST_F(FramePaintTest, MissingClockSunTableAndQueriesStillGiveAFrame)
     EXPECT_EQ(WindowAt(0, kSeaY), RGB(0, 0, 64));
 }
 
+// The frame drawn turned, each side where it ends up, against the frame
+// drawn whole and turned afterwards: the same pixels at seams near either
+// edge of the frame and in its middle, with the title cut by the seam and
+// drawn in two passes, date line labels beside the seam, date line strokes
+// across it, sizes that do not divide the map evenly, a clock strip, and
+// pixel ratios where the turn is or is not a whole number of logical pixels.
+TEST_F(FramePaintTest, DrawingTurnedGivesThePixelsOfTurningAfterwards)
+{
+    // Slanting strokes in the frame's west and east halves, and strokes that
+    // zigzag along its edges; a paint whose seam one of them crosses draws
+    // the frame whole and then turns it.
+    const ui::ResourceHandle inner = maptest::GeoBytes()
+                                         .Record({{-9000, 6000}, {-5000, -2000}, {-2000, 3000}})
+                                         .Record({{4000, -7000}, {9000, 7000}})
+                                         .Terminator()
+                                         .Resource();
+    const ui::ResourceHandle withEdges = maptest::GeoBytes()
+                                             .Record({{-9000, 6000}, {-5000, -2000}, {-2000, 3000}})
+                                             .Record({{4000, -7000}, {9000, 7000}})
+                                             .Record({{-16000, 7000}, {-15900, 2000}, {-15950, -3000}, {-15800, -8000}})
+                                             .Record({{15850, 8000}, {15999, 0}, {15900, -8000}})
+                                             .Terminator()
+                                             .Resource();
+    inputs_.ShowDateline = true;
+    struct Case {
+        const char* what;
+        int width, height;
+        double ratio;
+        int month, day, hour, minute;
+        int stripHeight;
+        bool cityBackground;
+        bool edgeStrokes;
+    };
+    const Case cases[] = {
+        {"noon: the title across the seam, labels beside it", 1280, 800, 1, 3, 21, 12, 0, 0, false, false},
+        {"noon, strokes across the seam", 1280, 800, 1, 3, 21, 12, 0, 0, false, true},
+        {"seam a few columns from the west edge", 1280, 800, 1, 3, 21, 11, 57, 0, false, false},
+        {"seam a few columns from the east edge", 1280, 800, 1, 3, 21, 12, 5, 0, true, false},
+        {"seam mid-frame, labels on boxes", 1280, 800, 1, 6, 21, 0, 0, 0, true, true},
+        {"morning, a clock strip below", 1280, 800, 1, 12, 21, 6, 30, 48, false, true},
+        {"uneven size, evening", 977, 613, 1, 9, 1, 18, 20, 0, false, true},
+        {"uneven size, the title across the seam", 977, 613, 1, 9, 1, 12, 1, 31, true, false},
+        {"small window", 321, 203, 1, 1, 5, 23, 59, 0, false, true},
+        {"pixel ratio 2, noon", 640, 400, 2, 3, 21, 12, 0, 0, false, false},
+        {"pixel ratio 2, afternoon", 640, 400, 2, 6, 21, 15, 7, 0, true, true},
+        {"pixel ratio 1.5", 801, 501, 1.5, 3, 21, 12, 2, 0, false, false},
+        {"pixel ratio 1.5, night", 801, 501, 1.5, 6, 21, 21, 13, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        inputs_.ClientSize = ui::Size{c.width, c.height};
+        inputs_.ClockStripHeight = c.stripHeight;
+        inputs_.CityBackground = c.cityBackground;
+        inputs_.Geo.DatelineRes = c.edgeStrokes ? withEdges : inner;
+        clock_ = ui::FixedClock(1993, c.month, c.day, c.hour, c.minute, 0);
+        ui::DrawingSurface turned(ui::Bitmap::Create(c.width, c.height, c.ratio));
+        ui::DrawingSurface afterwards(ui::Bitmap::Create(c.width, c.height, c.ratio));
+        map::FramePaintCache turnedCache, afterwardsCache;
+        inputs_.TurnAfterComposing = false;
+        ASSERT_TRUE(map::PaintFrame(inputs_, turnedCache, turned).painted) << c.what;
+        inputs_.TurnAfterComposing = true;
+        ASSERT_TRUE(map::PaintFrame(inputs_, afterwardsCache, afterwards).painted) << c.what;
+
+        const ui::Bitmap& a = turned.SelectedBitmap();
+        const ui::Bitmap& b = afterwards.SelectedBitmap();
+        ASSERT_EQ(a.Width(), b.Width()) << c.what;
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (!(a.PixelAt(x, y) == b.PixelAt(x, y)) && differing++ == 0)
+                    firstX = x, firstY = y;
+        EXPECT_EQ(differing, 0) << c.what << ": first at " << firstX << ", " << firstY;
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -212,6 +213,40 @@ TEST_F(ClockWindow, ShowsNoSecondsSoPaintsWithinAMinuteAgree)
 
     clock.Set(ui::LocalDateTime{1993, 1, 15, 5, 12, 1, 0, 0});
     EXPECT_FALSE(PaintedImage(*clockWindow) == late) << "the next minute shows";
+}
+
+// The tick repaints every clock four times a minute; a clock whose face is
+// what its image already shows leaves the image alone, and every change of
+// what it would show, or an erasing paint, draws it again.
+TEST_F(ClockWindow, ARepaintDrawsOnlyWhenTheFaceOrItsImageChanged)
+{
+    TClockWindow* clockWindow = MakeClock("Tokyo, Japan", worldtime::kDstChoiceDefault);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool erase;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the same minute", [this] { clock.Set(ui::LocalDateTime{1993, 1, 15, 5, 12, 0, 30, 0}); }, false, false},
+        {"the next minute", [this] { clock.Set(ui::LocalDateTime{1993, 1, 15, 5, 12, 1, 0, 0}); }, false, true},
+        {"another night setting", [this] { display.NightMask = 128; }, false, true},
+        {"another label", [this] { clockSlots[0].Label = "Edo"; }, false, true},
+        {"an erasing paint", [] {}, true, true},
+    };
+    for (const Case& c : cases) {
+        clock.Set(ui::LocalDateTime{1993, 1, 15, 5, 12, 0, 5, 0});
+        display.NightMask = 65;
+        clockSlots[0].Label.clear();
+        PaintedImage(*clockWindow);
+        // A mark where the clock's background is, which only a drawing paint covers.
+        clockWindow->GetDC()->FillRect(ui::Rect{3, 3, 5, 5}, ui::Brush{ui::RGB(255, 0, 255), false});
+        c.change();
+        clockWindow->InvalidateRect(c.erase);
+        clockWindow->UpdateWindow();
+        const bool marked = clockWindow->GetDC()->GetPixel(3, 3) == ui::RGB(255, 0, 255);
+        EXPECT_EQ(marked, !c.drawn) << c.what;
+    }
 }
 
 TEST_F(ClockWindow, LetsTheMouseThroughToTheMainWindow)

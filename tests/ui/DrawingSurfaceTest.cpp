@@ -717,6 +717,44 @@ TEST(DrawingSurfaceBitmap, HighDensityBitmapDrawsAtDevicePixels)
     EXPECT_EQ(canvas.At(21, 30), kWhite);
 }
 
+TEST(DrawingSurfaceBitmap, AColumnViewDrawsIntoItsColumnsAndNeverBeside)
+{
+    Canvas canvas(40, 10, kWhite, 2.0);
+    const Bitmap view = canvas.bitmap.Columns(30, 20);
+    ASSERT_FALSE(view.IsNull());
+    EXPECT_EQ(view.Width(), 20);
+    EXPECT_EQ(view.Height(), 20);
+    EXPECT_EQ(view.DevicePixelRatio(), 2.0);
+    DrawingSurface surface(view);
+    // Wider than the view: what falls past its right edge is left out, also
+    // in the rows below, which lie just past it in memory.
+    surface.FillRect(Rect{0, 0, 30, 10}, Brush{kRed});
+    EXPECT_EQ(InkBounds(canvas.bitmap, kWhite), (Rect{30, 0, 50, 20}));
+    EXPECT_EQ(view.PixelAt(0, 19), kRed);
+
+    struct Case {
+        int x, width;
+        bool null, whole;
+    };
+    const Case cases[] = {
+        {0, 80, false, true},   // every column: the bitmap itself
+        {-5, 200, false, true}, // clipped to every column
+        {70, 20, false, false}, // clipped to the last ten
+        {80, 5, true, false},   // past the right edge
+        {10, 0, true, false},   // no columns
+    };
+    for (const Case& c : cases) {
+        const Bitmap columns = canvas.bitmap.Columns(c.x, c.width);
+        EXPECT_EQ(columns.IsNull(), c.null) << c.x;
+        EXPECT_EQ(columns.SharesPixelsWith(canvas.bitmap), c.whole) << c.x;
+    }
+    EXPECT_EQ(canvas.bitmap.Columns(70, 20).Width(), 10);
+    EXPECT_TRUE(Bitmap().Columns(0, 5).IsNull());
+    const Bitmap packed = canvas.bitmap.Packed();
+    ASSERT_TRUE(packed.IsPacked());
+    EXPECT_TRUE(packed.Columns(0, 5).IsNull());
+}
+
 TEST(DrawingSurfaceIcon, DrawsThirtyTwoPixelsAtThePointAndNullIconNothing)
 {
     Canvas canvas(64, 64, RGB(1, 2, 3));
