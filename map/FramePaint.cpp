@@ -198,6 +198,19 @@ void DrawTurnedFrame(const ui::Bitmap& bitmap, const FrameContent& content)
 
 } // namespace
 
+FrameMoment ReadFrameMoment(const FramePaintInputs& inputs)
+{
+    static const ui::FixedClock kNoClock(ui::LocalDateTime{});
+    const ui::FixedClock moment((inputs.Clock ? *inputs.Clock : kNoClock).Now());
+    const ui::LocalDateTime now = moment.Now();
+    const std::span<const std::uint8_t> sunTable =
+        inputs.SunRes ? inputs.SunRes->Lock() : std::span<const std::uint8_t>();
+    const SunPosition sun = ComputeSunPosition(
+        now.year, now.month, now.day, worldtime::UtcSecondsOfDay(moment, inputs.TimeZone, inputs.DayLight),
+        sunTable);
+    return FrameMoment{moment, sun};
+}
+
 FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& cache,
                              ui::DrawingSurface& window)
 {
@@ -236,14 +249,9 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     }
 
     // One reading of the clock serves the sun, the night and the date line.
-    static const ui::FixedClock kNoClock(ui::LocalDateTime{});
-    const ui::FixedClock moment((inputs.Clock ? *inputs.Clock : kNoClock).Now());
-    const ui::LocalDateTime now = moment.Now();
-    const std::span<const std::uint8_t> sunTable =
-        inputs.SunRes ? inputs.SunRes->Lock() : std::span<const std::uint8_t>();
-    const SunPosition sun = ComputeSunPosition(
-        now.year, now.month, now.day, worldtime::UtcSecondsOfDay(moment, inputs.TimeZone, inputs.DayLight),
-        sunTable);
+    const FrameMoment frameMoment = ReadFrameMoment(inputs);
+    const ui::FixedClock& moment = frameMoment.clock;
+    const SunPosition& sun = frameMoment.sun;
     cache.SunLongitude = sun.SunLongitude;
     cache.SunDeclination = sun.SunDeclination;
     NightRegion night;

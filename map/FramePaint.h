@@ -2,12 +2,14 @@
 
 #include "map/GeoData.h"
 #include "map/MapView.h"
+#include "map/SunPosition.h"
 #include "time/IntlSettings.h"
 #include "ui/Bitmap.h"
 #include "ui/Cursor.h"
 #include "ui/Geometry.h"
 #include "ui/Resource.h"
 #include "ui/Selection.h"
+#include "ui/SystemClock.h"
 #include "ui/SystemInfo.h"
 
 #include <cstdint>
@@ -86,6 +88,15 @@ struct FramePaintOutcome {
     // even one with no map area to draw.
     bool painted = false;
 };
+
+// The one reading of the clock that a frame is drawn for, and where the sun
+// stands then: the paint and the map's description both take it, so they
+// agree on the moment.
+struct FrameMoment {
+    ui::FixedClock clock;
+    SunPosition sun;
+};
+FrameMoment ReadFrameMoment(const FramePaintInputs& inputs);
 
 // The map part of the main window's paint. Rebuilds the base bitmap when it
 // is stale, computes the sun and the night for the clock's moment, composes

@@ -67,14 +67,9 @@ std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineText
 
 std::string DescribeMap(const FramePaintInputs& inputs)
 {
-    static const ui::FixedClock kNoClock(ui::LocalDateTime{});
-    const ui::FixedClock moment((inputs.Clock ? *inputs.Clock : kNoClock).Now());
-    const ui::LocalDateTime now = moment.Now();
-    const std::span<const std::uint8_t> sunTable =
-        inputs.SunRes ? inputs.SunRes->Lock() : std::span<const std::uint8_t>();
-    const SunPosition sun = ComputeSunPosition(
-        now.year, now.month, now.day, worldtime::UtcSecondsOfDay(moment, inputs.TimeZone, inputs.DayLight),
-        sunTable);
+    const FrameMoment moment = ReadFrameMoment(inputs);
+    const ui::LocalDateTime now = moment.clock.Now();
+    const SunPosition& sun = moment.sun;
     std::optional<DatelineTexts> dateline;
     if (inputs.ShowDateline && !inputs.NoFeatures) {
         const worldtime::IntlSettings defaults;
