@@ -13,9 +13,11 @@
 #include "ui/SystemClock.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <span>
 
 namespace map {
 
@@ -73,16 +75,23 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     return true;
 }
 
-// Darkens the night: every pixel inside the region becomes itself AND the
-// night colour, so land and sea keep their hue at a lower intensity.
-void ShadeNight(ui::DrawingSurface& frame, const NightRegion& region, std::uint8_t nightMask)
+// Copies the map area of the base map and darkens the night in the same
+// pass: every pixel inside the region becomes itself AND the night colour, so
+// land and sea keep their hue at a lower intensity.
+void CopyBaseAndShadeNight(ui::DrawingSurface& frame, const ui::DrawingSurface& base, const MapAreaUnits& area,
+                           const NightRegion& region, std::uint8_t nightMask)
 {
+    constexpr int kMaxNightPolygons = 2;
+    std::array<std::span<const MapPoint>, kMaxNightPolygons> polygons;
+    const int count = std::clamp<int>(region.polygonCount, 0, kMaxNightPolygons);
+    for (int k = 0; k < count; ++k)
+        polygons[static_cast<std::size_t>(k)] = region.Polygon(k);
     const ui::Selection brush = frame.SelectBrush(ui::Brush{ui::RGB(nightMask, nightMask, nightMask), false});
     const ui::Selection mix = frame.SetMixMode(ui::MixMode::Mask);
     const ui::Selection pen = frame.SelectPen(ui::kNullPen);
     const ui::Selection fill = frame.SetPolyFillMode(ui::FillMode::Winding);
-    for (int k = 0; k < region.polygonCount; ++k)
-        frame.Polygon(region.Polygon(k));
+    frame.CopyThenFillPolygons(area.left, area.top, area.right - area.left, area.bottom - area.top, base, area.left,
+                               area.top, std::span(polygons).first(static_cast<std::size_t>(count)));
 }
 
 DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::SystemClock& moment,
@@ -118,9 +127,7 @@ struct FrameContent {
 void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content)
 {
     const MapAreaUnits& area = content.area;
-    surface.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base, area.left,
-                   area.top, ui::RasterOp::SourceCopy);
-    ShadeNight(surface, content.night, content.inputs.NightMask);
+    CopyBaseAndShadeNight(surface, content.base, area, content.night, content.inputs.NightMask);
     if (content.inputs.ShowDateline && !content.inputs.NoFeatures)
         DrawDateline(surface, content.seamX, content.dateline);
     DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});

@@ -169,7 +169,7 @@ Bitmap Bitmap::Packed() const
     return bitmap;
 }
 
-void Bitmap::ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool andWith) const
+void Bitmap::ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool andWith, std::uint32_t mask) const
 {
     if (!packed_ || y < 0 || y >= packed_->height || x < 0 || count <= 0 || x + count > packed_->width)
         return;
@@ -184,7 +184,7 @@ void Bitmap::ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool and
     for (; column < end && run != last; ++run) {
         const std::uint32_t stop = std::min(run->end, end);
         const std::size_t length = stop - column;
-        const std::uint32_t pixel = run->pixel;
+        const std::uint32_t pixel = run->pixel & mask;
         if (andWith) {
             for (std::size_t i = 0; i < length; ++i)
                 out[i] &= pixel;

@@ -39,9 +39,11 @@ public:
     Bitmap Packed() const;
     bool IsPacked() const { return packed_ != nullptr; }
     // Writes count pixels of packed row y from column x on into out, as
-    // RGB32 words; with andWith set, ANDs them into what out holds. Rows and
-    // columns must lie inside the bitmap.
-    void ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool andWith) const;
+    // RGB32 words; with andWith set, ANDs them into what out holds. Each
+    // pixel is ANDed with mask first. Rows and columns must lie inside the
+    // bitmap.
+    void ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool andWith,
+                       std::uint32_t mask = 0xFFFFFFFFu) const;
 
     // The first rows of this bitmap (at most its height, in device pixels)
     // as a bitmap of their own that shares these pixels: what is drawn into

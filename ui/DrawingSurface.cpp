@@ -1,6 +1,7 @@
 #include "ui/DrawingSurface.h"
 
 #include "ui/Icon.h"
+#include "ui/PolygonSpans.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -159,21 +160,6 @@ void CopyPixels(QImage& destination, QPoint at, const QImage& source, QPoint fro
     }
 }
 
-// A polygon's edge in device pixels, from its upper to its lower end, for
-// the scanline fill of the mask mix mode. Horizontal edges are left out.
-struct SpanEdge {
-    double top;
-    double bottom;
-    double xAtTop;
-    double slope; // x per y
-    int direction; // +1 drawn downwards, -1 upwards, for the winding rule
-};
-
-struct Crossing {
-    double x;
-    int direction;
-};
-
 } // namespace
 
 struct DrawingSurface::State {
@@ -201,10 +187,12 @@ struct DrawingSurface::State {
     // program's point data (thousands of points a paint) converts into memory
     // that is already there.
     std::vector<QPoint> points;
-    // Working memory of the masked scanline fill, kept for the same reason.
-    std::vector<SpanEdge> spanEdges;
-    std::vector<std::size_t> activeEdges;
-    std::vector<Crossing> crossings;
+    // Working memory of the masked scanline fill, kept for the same reason:
+    // one span walker per polygon of a shaded copy (the first also serves a
+    // plain masked fill), the vertices in device pixels, a row's spans.
+    std::vector<PolygonSpans> spanWalkers;
+    std::vector<PolygonSpans::Vertex> vertices;
+    std::vector<PolygonSpans::Span> spans;
 
     // The native font last built, with the description and pixel size it was
     // built for; rebuilt only when either changes.
@@ -312,6 +300,23 @@ struct DrawingSurface::State {
                                         : QPainter::CompositionMode_SourceOver;
     }
 
+    // Starts a span walk over the loaded polygon in the device pixels of an
+    // image of the given pixel ratio, under the current fill rule.
+    void LoadSpans(PolygonSpans& walker, double ratio)
+    {
+        vertices.clear();
+        for (const QPoint& point : points)
+            vertices.push_back(PolygonSpans::Vertex{Snap(MapX(point.x()) * ratio), Snap(MapY(point.y()) * ratio)});
+        walker.Load(vertices, fillMode == FillMode::Winding);
+    }
+
+    // The brush colour as the RGB32 word that the masked fill ANDs in.
+    std::uint32_t BrushMask() const
+    {
+        return 0xFF000000u | (std::uint32_t{brush.colour.red} << 16) | (std::uint32_t{brush.colour.green} << 8) |
+               brush.colour.blue;
+    }
+
     // ANDs the brush colour into every pixel of an RGB32 image whose centre
     // lies inside the loaded polygon. This is the night shading of every
     // repaint; walking the spans here lets the compiler do the AND many
@@ -320,73 +325,22 @@ struct DrawingSurface::State {
     // edges) so the two kinds of fill meet without gaps or overlaps.
     void AndFillLoadedPolygon(QImage& image)
     {
-        spanEdges.clear();
-        const std::size_t count = points.size();
-        if (count < 3)
-            return;
-        const double ratio = image.devicePixelRatio();
-        for (std::size_t i = 0; i < count; ++i) {
-            const QPoint& from = points[i];
-            const QPoint& to = points[(i + 1) % count];
-            double x0 = Snap(MapX(from.x()) * ratio), y0 = Snap(MapY(from.y()) * ratio);
-            double x1 = Snap(MapX(to.x()) * ratio), y1 = Snap(MapY(to.y()) * ratio);
-            if (y0 == y1)
-                continue;
-            int direction = 1;
-            if (y0 > y1) {
-                std::swap(x0, x1);
-                std::swap(y0, y1);
-                direction = -1;
-            }
-            spanEdges.push_back(SpanEdge{y0, y1, x0, (x1 - x0) / (y1 - y0), direction});
-        }
-        if (spanEdges.empty())
-            return;
-        std::sort(spanEdges.begin(), spanEdges.end(),
-                  [](const SpanEdge& a, const SpanEdge& b) { return a.top < b.top; });
-        double lowest = spanEdges.front().bottom;
-        for (const SpanEdge& edge : spanEdges)
-            lowest = std::max(lowest, edge.bottom);
-
-        // Rows whose centres lie within the polygon's height.
-        const int firstRow = std::max(0, static_cast<int>(std::ceil(spanEdges.front().top - 0.5)));
-        const int endRow = std::min(image.height(), static_cast<int>(std::ceil(lowest - 0.5)));
-        if (firstRow >= endRow)
-            return;
+        if (spanWalkers.empty())
+            spanWalkers.resize(1);
+        PolygonSpans& walker = spanWalkers.front();
+        LoadSpans(walker, image.devicePixelRatio());
+        const int firstRow = walker.FirstRow(image.height());
+        const int endRow = walker.EndRow(image.height());
         const int width = image.width();
-        const std::uint32_t mask = 0xFF000000u | (std::uint32_t{brush.colour.red} << 16) |
-                                   (std::uint32_t{brush.colour.green} << 8) | brush.colour.blue;
+        const std::uint32_t mask = BrushMask();
         uchar* bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
-
-        activeEdges.clear();
-        std::size_t next = 0;
         for (int y = firstRow; y < endRow; ++y) {
-            const double centre = y + 0.5;
-            while (next < spanEdges.size() && spanEdges[next].top <= centre)
-                activeEdges.push_back(next++);
-            std::erase_if(activeEdges, [&](std::size_t i) { return spanEdges[i].bottom <= centre; });
-
-            crossings.clear();
-            for (std::size_t i : activeEdges) {
-                const SpanEdge& edge = spanEdges[i];
-                crossings.push_back(Crossing{edge.xAtTop + (centre - edge.top) * edge.slope, edge.direction});
-            }
-            std::sort(crossings.begin(), crossings.end(),
-                      [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-
+            spans.clear();
+            walker.AppendRow(y, width, spans);
             auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-            int winding = 0;
-            for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
-                winding += crossings[k].direction;
-                const bool inside = fillMode == FillMode::Winding ? winding != 0 : k % 2 == 0;
-                if (!inside)
-                    continue;
-                const int from = std::max(0, static_cast<int>(std::ceil(crossings[k].x - 0.5)));
-                const int to = std::min(width, static_cast<int>(std::ceil(crossings[k + 1].x - 0.5)));
-                if (from < to)
-                    AndRun(row + from, to - from, mask);
-            }
+            for (const PolygonSpans::Span& span : spans)
+                AndRun(row + span.from, span.to - span.from, mask);
         }
     }
 
@@ -767,6 +721,117 @@ void DrawingSurface::CopyPacked(int x, int y, int width, int height, const Drawi
     for (int row = 0; row < rows; ++row) {
         auto* out = reinterpret_cast<std::uint32_t*>(destination.scanLine(to.y() + skipY + row)) + to.x() + skipX;
         packed.ReadPackedRow(from.y() + skipY + row, from.x() + skipX, columns, out, op == RasterOp::SourceAnd);
+    }
+}
+
+void DrawingSurface::CopyThenFillPolygons(int x, int y, int width, int height, const DrawingSurface& source, int sx,
+                                          int sy, std::span<const std::span<const ShortPoint>> polygons)
+{
+    QImage& destination = target_.Image();
+    const Bitmap& packed = source.target_;
+    const auto separately = [&] {
+        BitBlt(x, y, width, height, source, sx, sy, RasterOp::SourceCopy);
+        for (const std::span<const ShortPoint> polygon : polygons)
+            Polygon(polygon);
+    };
+    const bool maskedFill = !destination.isNull() && IsRgb32(destination) && state_->mixMode == MixMode::Mask &&
+                            !state_->brush.hollow && state_->pen.style == PenStyle::Null;
+    if (!maskedFill || !packed.IsPacked()) {
+        separately();
+        return;
+    }
+    const QRect to = state_->DeviceRect(x, y, x + width, y + height, destination.devicePixelRatio());
+    const QRect from = source.state_->DeviceRect(sx, sy, sx + width, sy + height, packed.DevicePixelRatio());
+    const bool sameSize = std::abs(to.width() - from.width()) <= 1 && std::abs(to.height() - from.height()) <= 1;
+    if (to.isEmpty() || from.isEmpty() || !sameSize) {
+        separately();
+        return;
+    }
+    // The same clipping as CopyPacked.
+    const int skipX = std::max({0, -to.x(), -from.x()});
+    const int skipY = std::max({0, -to.y(), -from.y()});
+    const int columns = std::max(0, std::min({to.width() - skipX, destination.width() - to.x() - skipX,
+                                              packed.Width() - from.x() - skipX}));
+    const int rows = std::max(0, std::min({to.height() - skipY, destination.height() - to.y() - skipY,
+                                           packed.Height() - from.y() - skipY}));
+    const int copyLeft = to.x() + skipX;
+    const int copyRight = copyLeft + columns;
+    const int copyTop = to.y() + skipY;
+    const int copyBottom = copyTop + rows;
+    const int sourceLeft = from.x() + skipX;
+    const int sourceTop = from.y() + skipY;
+
+    const int imageWidth = destination.width();
+    const int imageHeight = destination.height();
+    const double ratio = destination.devicePixelRatio();
+    if (state_->spanWalkers.size() < polygons.size())
+        state_->spanWalkers.resize(polygons.size());
+    int firstRow = columns > 0 ? copyTop : imageHeight;
+    int endRow = columns > 0 ? copyBottom : 0;
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        state_->LoadPoints(polygons[k]);
+        PolygonSpans& walker = state_->spanWalkers[k];
+        state_->LoadSpans(walker, ratio);
+        firstRow = std::min(firstRow, walker.FirstRow(imageHeight));
+        endRow = std::max(endRow, walker.EndRow(imageHeight));
+    }
+
+    // Each row is written once: the base's runs go in as they are outside
+    // the polygons and ANDed with the brush inside them. The polygons' spans
+    // are merged first, which gives the same pixels as filling them one
+    // after another, since an AND done twice is done once.
+    const std::uint32_t mask = state_->BrushMask();
+    constexpr std::uint32_t kKeepAll = 0xFFFFFFFFu;
+    std::vector<PolygonSpans::Span>& spans = state_->spans;
+    uchar* bits = destination.bits();
+    const qsizetype stride = destination.bytesPerLine();
+    for (int row = firstRow; row < endRow; ++row) {
+        spans.clear();
+        for (std::size_t k = 0; k < polygons.size(); ++k)
+            state_->spanWalkers[k].AppendRow(row, imageWidth, spans);
+        if (spans.size() > 1) {
+            std::sort(spans.begin(), spans.end(),
+                      [](const PolygonSpans::Span& a, const PolygonSpans::Span& b) { return a.from < b.from; });
+            std::size_t merged = 0;
+            for (std::size_t i = 1; i < spans.size(); ++i) {
+                if (spans[i].from <= spans[merged].to)
+                    spans[merged].to = std::max(spans[merged].to, spans[i].to);
+                else
+                    spans[++merged] = spans[i];
+            }
+            spans.resize(merged + 1);
+        }
+        auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
+        const bool copied = row >= copyTop && row < copyBottom && columns > 0;
+        if (!copied) {
+            for (const PolygonSpans::Span& span : spans)
+                AndRun(out + span.from, span.to - span.from, mask);
+            continue;
+        }
+        const int sourceRow = sourceTop + (row - copyTop);
+        const auto copy = [&](int begin, int end, std::uint32_t with) {
+            if (begin < end)
+                packed.ReadPackedRow(sourceRow, sourceLeft + (begin - copyLeft), end - begin, out + begin, false,
+                                     with);
+        };
+        int column = copyLeft;
+        for (const PolygonSpans::Span& span : spans) {
+            // Parts of a span beside the copied columns are shaded in place.
+            if (span.from < copyLeft)
+                AndRun(out + span.from, std::min(span.to, copyLeft) - span.from, mask);
+            if (span.to > copyRight) {
+                const int begin = std::max(span.from, copyRight);
+                AndRun(out + begin, span.to - begin, mask);
+            }
+            const int begin = std::max(span.from, copyLeft);
+            const int end = std::min(span.to, copyRight);
+            if (begin < end) {
+                copy(column, begin, kKeepAll);
+                copy(begin, end, mask);
+                column = end;
+            }
+        }
+        copy(column, copyRight, kKeepAll);
     }
 }
 

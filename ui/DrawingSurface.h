@@ -119,6 +119,14 @@ public:
     // mirrored. Parts that fall outside either bitmap are left alone.
     void BitBlt(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                 RasterOp op);
+    // What BitBlt with RasterOp::SourceCopy and then Polygon for each of the
+    // polygons draw. When the source is packed and the fill is the mask mix
+    // mode's, with a null pen and a brush, both are done in one pass: each
+    // row is written once, the source's runs ANDed with the brush where they
+    // lie inside a polygon, instead of being written and then read and
+    // written again.
+    void CopyThenFillPolygons(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                              std::span<const std::span<const ShortPoint>> polygons);
     // Turns the pixels of the rectangle from (left, top) to (right, bottom)
     // about a vertical axis, in place: the device column at x moves to the
     // rectangle's left edge, and the columns left of it follow, in their
