@@ -270,7 +270,7 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
     if (outcome.painted) {
         MapRegion.SetRect(ui::Rect{0, 0, inputs.ClientSize.cx, inputs.ClientSize.cy - inputs.ClockStripHeight});
-        MapRegion.SetDescription(map::DescribeMap(inputs));
+        MapRegion.SetDescription(map::DescribeMap(inputs, outcome));
     }
     if (!outcome.failed) {
         bool clocksTold = false;

@@ -205,19 +205,6 @@ void DrawTurnedFrame(const ui::Bitmap& bitmap, const FrameContent& content)
 
 } // namespace
 
-FrameMoment ReadFrameMoment(const FramePaintInputs& inputs)
-{
-    static const ui::FixedClock kNoClock(ui::LocalDateTime{});
-    const ui::FixedClock moment((inputs.Clock ? *inputs.Clock : kNoClock).Now());
-    const ui::LocalDateTime now = moment.Now();
-    const std::span<const std::uint8_t> sunTable =
-        inputs.SunRes ? inputs.SunRes->Lock() : std::span<const std::uint8_t>();
-    const SunPosition sun = ComputeSunPosition(
-        now.year, now.month, now.day, worldtime::UtcSecondsOfDay(moment, inputs.TimeZone, inputs.DayLight),
-        sunTable);
-    return FrameMoment{moment, sun};
-}
-
 FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& cache,
                              ui::DrawingSurface& window)
 {
@@ -256,9 +243,14 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     }
 
     // One reading of the clock serves the sun, the night and the date line.
-    const FrameMoment frameMoment = ReadFrameMoment(inputs);
-    const ui::FixedClock& moment = frameMoment.clock;
-    const SunPosition& sun = frameMoment.sun;
+    static const ui::FixedClock kNoClock(ui::LocalDateTime{});
+    const ui::FixedClock moment((inputs.Clock ? *inputs.Clock : kNoClock).Now());
+    const ui::LocalDateTime now = moment.Now();
+    const std::span<const std::uint8_t> sunTable =
+        inputs.SunRes ? inputs.SunRes->Lock() : std::span<const std::uint8_t>();
+    const SunPosition sun = ComputeSunPosition(
+        now.year, now.month, now.day, worldtime::UtcSecondsOfDay(moment, inputs.TimeZone, inputs.DayLight),
+        sunTable);
     cache.SunLongitude = sun.SunLongitude;
     cache.SunDeclination = sun.SunDeclination;
     NightRegion night;
@@ -276,6 +268,8 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     DrawTurnedFrame(window.BitmapAbove(area.bottom), content);
     cache.BaseMapValid = true;
     outcome.painted = true;
+    outcome.moment = now;
+    outcome.sun = sun;
     return outcome;
 }
 

@@ -87,16 +87,12 @@ struct FramePaintOutcome {
     // time, the gray strip) to repaint: the clocks follow every refresh,
     // even one with no map area to draw.
     bool painted = false;
+    // For a painted frame: the one reading of the clock it was drawn for and
+    // where the sun stood then, so that what is said about the frame (its
+    // accessible description) tells of the same moment without working it out again.
+    ui::LocalDateTime moment{};
+    SunPosition sun{};
 };
-
-// The one reading of the clock that a frame is drawn for, and where the sun
-// stands then: the paint and the map's description both take it, so they
-// agree on the moment.
-struct FrameMoment {
-    ui::FixedClock clock;
-    SunPosition sun;
-};
-FrameMoment ReadFrameMoment(const FramePaintInputs& inputs);
 
 // The map part of the main window's paint. Rebuilds the base bitmap when it
 // is stale, computes the sun and the night for the clock's moment, composes

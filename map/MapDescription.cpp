@@ -65,18 +65,15 @@ std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineText
            dateline->east + " to its east.";
 }
 
-std::string DescribeMap(const FramePaintInputs& inputs)
+std::string DescribeMap(const FramePaintInputs& inputs, const FramePaintOutcome& frame)
 {
-    const FrameMoment moment = ReadFrameMoment(inputs);
-    const ui::LocalDateTime now = moment.clock.Now();
-    const SunPosition& sun = moment.sun;
     std::optional<DatelineTexts> dateline;
     if (inputs.ShowDateline && !inputs.NoFeatures) {
         const worldtime::IntlSettings defaults;
-        dateline = DescribeDateline(now, inputs.TimeZone, inputs.DayLight, inputs.DatelineDate,
+        dateline = DescribeDateline(frame.moment, inputs.TimeZone, inputs.DayLight, inputs.DatelineDate,
                                     inputs.Intl ? *inputs.Intl : defaults);
     }
-    return DescribeMap(sun, dateline);
+    return DescribeMap(frame.sun, dateline);
 }
 
 } // namespace map

@@ -41,8 +41,8 @@ DatelineTexts DescribeDateline(const ui::LocalDateTime& now, int timeZone, int d
 // edges and, when the date line is drawn, the dates either side of it.
 std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineTexts>& dateline);
 
-// The sentence for the frame the inputs draw: the clock is read once and
-// serves the sun and the date line, as it does for the frame.
-std::string DescribeMap(const FramePaintInputs& inputs);
+// The sentence for a frame the inputs painted, at the moment and sun
+// position the paint drew it for.
+std::string DescribeMap(const FramePaintInputs& inputs, const FramePaintOutcome& frame);
 
 } // namespace map
