@@ -28,8 +28,6 @@ constexpr unsigned kTimerId = 0;
 constexpr unsigned kTimerMilliseconds = 15000;
 constexpr std::uint32_t kFramedStyle = 0x12CF0000; // overlapped window, clipping children, visible
 constexpr int kNoTimersString = 154;
-constexpr int kFirstChoiceString = 160;
-constexpr int kTextBuffer = 40;
 constexpr int kBufferForHelpName = 40;
 constexpr ui::Colour kWindowBackground = ui::RGB(0, 0, 255);
 
@@ -52,8 +50,7 @@ constexpr std::uint32_t kTopicHelpMenu = 300;
 TMapWindow::TMapWindow(const std::string& title)
     : ui::TWindow(nullptr, title), MapRegion(*this, ui::AccessibleRole::Graphic, map::kMapAccessibleName)
 {
-    for (int i = 0; i < 5; ++i)
-        choiceTexts_[i] = ui::LoadString(kFirstChoiceString + i, kTextBuffer);
+    choiceTexts_ = dialogs::LoadClockChoiceTexts();
     zoneNames_ = worldtime::ZoneNames();
     TimeChanged = false;
 
@@ -66,7 +63,7 @@ TMapWindow::TMapWindow(const std::string& title)
 
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         Clocks[i] = nullptr;
-        ClockSlots[i].City = choiceTexts_[3];
+        ClockSlots[i].City = choiceTexts_.None;
         ClockSlots[i].DSTChoice = worldtime::kDstChoiceDefault;
     }
 
@@ -95,7 +92,7 @@ TMapWindow::TMapWindow(const std::string& title)
     ClockCount = 0;
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         ClockSlots[i].City = stored.clocks.cities[i];
-        if (ClockSlots[i].City != choiceTexts_[3])
+        if (ClockSlots[i].City != choiceTexts_.None)
             ++ClockCount;
         ClockSlots[i].Label = LabelOf(ClockSlots[i].City);
         ClockSlots[i].DSTChoice = stored.clocks.dstChoices[i];
@@ -104,7 +101,7 @@ TMapWindow::TMapWindow(const std::string& title)
     MapView = map::MapView{};
     Intl = worldtime::ReadIntlSettings();
 
-    dialogs::InitClockTransfer(ClockTransfer, dialogs::LoadClockChoiceTexts());
+    dialogs::InitClockTransfer(ClockTransfer, choiceTexts_);
     MapOptTransfer.fill(0);
     ZoneTransfer.DaylightCheck = 0;
     ZoneTransfer.ZoneList = std::make_unique<ui::ListData>();

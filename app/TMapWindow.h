@@ -159,7 +159,7 @@ private:
     void WithClockStrip(void (*step)(const worldtime::ClockStrip&));
 
     std::vector<std::string> zoneNames_;
-    std::array<std::string, 5> choiceTexts_; // "Default", "Yes", "No", "None", ","
+    dialogs::ClockChoiceTexts choiceTexts_; // "Default", "Yes", "No", "None", ","
     bool exitPrepared_ = false;
     bool exitRunning_ = false; // PrepareExit is under way (its prompt may be up)
     bool maximized_ = false; // as the last WM_SIZE said, for an exit without the display
