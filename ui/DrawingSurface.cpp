@@ -4,6 +4,7 @@
 
 #include "ui/DrawingSurfaceState.h"
 #include "ui/Icon.h"
+#include "ui/TextAdvance.h"
 
 #include <QIcon>
 
@@ -240,7 +241,7 @@ void DrawingSurface::TextOut(int x, int y, std::string_view text)
     const QString native = ToQString(text);
     const QFont& font = state_->CurrentFont();
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(native);
+    const int width = TextAdvance(font, native);
     const int height = metrics.height();
 
     // The text is placed in logical pixels of the device, never through the
@@ -279,8 +280,9 @@ void DrawingSurface::TextOut(int x, int y, std::string_view text)
 
 Size DrawingSurface::GetTextExtent(std::string_view text) const
 {
-    const QFontMetrics metrics(state_->CurrentFont());
-    const int width = text.empty() ? 0 : metrics.horizontalAdvance(ToQString(text));
+    const QFont& font = state_->CurrentFont();
+    const QFontMetrics metrics(font);
+    const int width = TextAdvance(font, ToQString(text));
     const int height = metrics.height();
     // Back through the mapping's scale, whatever the direction of its axes.
     const double toLogicalX = std::abs(static_cast<double>(state_->windowExt.cx) / state_->viewportExt.cx);

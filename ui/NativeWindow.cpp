@@ -197,12 +197,18 @@ void NativeWindow::PaintNow()
     paintPending_ = false;
     paintErases_ = eraseRequested_;
     eraseRequested_ = false;
+    // Every change to an image's pixels (a painter, a fill, a write through
+    // its bits, a new image) changes its cache key, so an unchanged key means
+    // the paint left the picture as it was, as a clock whose face did not
+    // change does: the screen already shows it.
+    const qint64 before = image_.IsNull() ? 0 : image_.Image().cacheKey();
     QPointer<NativeWindow> self(this);
     Send(WM_PAINT, 0, 0);
     if (!self)
         return;
     paintErases_ = false;
-    update();
+    if (image_.IsNull() || image_.Image().cacheKey() != before)
+        update();
 }
 
 void NativeWindow::paintEvent(QPaintEvent*)
