@@ -75,23 +75,83 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     return true;
 }
 
-// Copies the map area of the base map and darkens the night in the same
-// pass: every pixel inside the region becomes itself AND the night colour, so
-// land and sea keep their hue at a lower intensity.
-void CopyBaseAndShadeNight(ui::DrawingSurface& frame, const ui::DrawingSurface& base, const MapAreaUnits& area,
-                           const NightRegion& region, std::uint8_t nightMask)
-{
-    constexpr int kMaxNightPolygons = 2;
+// The night's polygons, as the shading copies take them.
+struct NightPolygons {
+    static constexpr int kMaxNightPolygons = 2;
     std::array<std::span<const MapPoint>, kMaxNightPolygons> polygons;
-    const int count = std::clamp<int>(region.polygonCount, 0, kMaxNightPolygons);
-    for (int k = 0; k < count; ++k)
-        polygons[static_cast<std::size_t>(k)] = region.Polygon(k);
+    std::size_t count = 0;
+
+    explicit NightPolygons(const NightRegion& region)
+        : count(static_cast<std::size_t>(std::clamp<int>(region.polygonCount, 0, kMaxNightPolygons)))
+    {
+        for (std::size_t k = 0; k < count; ++k)
+            polygons[k] = region.Polygon(static_cast<int>(k));
+    }
+    std::span<const std::span<const MapPoint>> All() const { return std::span(polygons).first(count); }
+};
+
+// Runs a shading copy of the map area with the night's brush and modes
+// selected: every pixel inside the region becomes itself AND the night
+// colour, so land and sea keep their hue at a lower intensity.
+template <class Copy>
+auto WithNightShading(ui::DrawingSurface& frame, std::uint8_t nightMask, Copy&& copy)
+{
     const ui::Selection brush = frame.SelectBrush(ui::Brush{ui::RGB(nightMask, nightMask, nightMask), false});
     const ui::Selection mix = frame.SetMixMode(ui::MixMode::Mask);
     const ui::Selection pen = frame.SelectPen(ui::kNullPen);
     const ui::Selection fill = frame.SetPolyFillMode(ui::FillMode::Winding);
-    frame.CopyThenFillPolygons(area.left, area.top, area.right - area.left, area.bottom - area.top, base, area.left,
-                               area.top, std::span(polygons).first(static_cast<std::size_t>(count)));
+    return copy();
+}
+
+// Copies the map area of the base map and darkens the night in the same
+// pass; a memo given remembers the copy.
+void CopyBaseAndShadeNight(ui::DrawingSurface& frame, const ui::DrawingSurface& base, const MapAreaUnits& area,
+                           const NightRegion& region, std::uint8_t nightMask, ui::ShadedCopyMemo* memo)
+{
+    const NightPolygons night(region);
+    WithNightShading(frame, nightMask, [&] {
+        frame.CopyThenFillPolygons(area.left, area.top, area.right - area.left, area.bottom - area.top, base,
+                                   area.left, area.top, night.All(), memo);
+    });
+}
+
+// Where the frame still holds the copy the memo remembers: the device
+// rectangles where the night's shading changed (see
+// DrawingSurface::FindShadingChanges).
+bool FindNightChanges(ui::DrawingSurface& frame, const ui::DrawingSurface& base, const MapAreaUnits& area,
+                      const NightRegion& region, std::uint8_t nightMask, ui::ShadedCopyMemo& memo,
+                      std::vector<ui::Rect>& changes)
+{
+    const NightPolygons night(region);
+    return WithNightShading(frame, nightMask, [&] {
+        return frame.FindShadingChanges(area.left, area.top, area.right - area.left, area.bottom - area.top, base,
+                                        area.left, area.top, night.All(), memo, changes);
+    });
+}
+
+// The drawings over the map that meet the given areas, the drawings that meet
+// theirs, and so on, marked by their calls; their areas are added to the
+// given ones. The copy written afresh in all those areas, with these
+// drawings drawn over it again whole and in order, gives the pixels of a
+// whole frame: no other drawing reaches into them.
+std::vector<bool> OverlayMeeting(std::span<const ui::SketchedDrawing> overlay, std::vector<ui::Rect>& areas)
+{
+    std::vector<bool> calls(overlay.empty() ? 0 : static_cast<std::size_t>(overlay.back().call) + 1, false);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const ui::SketchedDrawing& part : overlay) {
+            const auto call = static_cast<std::size_t>(part.call);
+            if (calls[call] || std::none_of(areas.begin(), areas.end(),
+                                            [&](const ui::Rect& a) { return ui::Intersects(a, part.area); }))
+                continue;
+            calls[call] = true;
+            grew = true;
+            for (const ui::SketchedDrawing& same : overlay)
+                if (same.call == part.call)
+                    areas.push_back(same.area);
+        }
+    }
+    return calls;
 }
 
 DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::SystemClock& moment,
@@ -121,16 +181,29 @@ struct FrameContent {
     DatelineInputs dateline;
 };
 
-// Draws the frame unturned into a surface: the base map's copy, the night,
-// the date line and the title. Parts outside the surface's bitmap are left
-// out, as every drawing call leaves them.
-void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content)
+// Draws what lies over the map: the date line with its labels, and the title.
+void DrawOverlay(ui::DrawingSurface& surface, const FrameContent& content)
 {
-    const MapAreaUnits& area = content.area;
-    CopyBaseAndShadeNight(surface, content.base, area, content.night, content.inputs.NightMask);
     if (content.inputs.ShowDateline && !content.inputs.NoFeatures)
         DrawDateline(surface, content.seamX, content.dateline);
     DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
+}
+
+// Draws the frame unturned into a surface: the base map's copy, the night,
+// the date line and the title. Parts outside the surface's bitmap are left
+// out, as every drawing call leaves them. A memo given remembers the copy,
+// and a sketch given takes down what was drawn over it.
+void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, ui::ShadedCopyMemo* memo = nullptr,
+                      std::vector<ui::SketchedDrawing>* overlay = nullptr)
+{
+    CopyBaseAndShadeNight(surface, content.base, content.area, content.night, content.inputs.NightMask, memo);
+    if (overlay) {
+        overlay->clear();
+        surface.SketchInto(overlay);
+        DrawOverlay(surface, content);
+        surface.SketchInto(nullptr);
+    }
+    DrawOverlay(surface, content);
 }
 
 // Qt's line drawing depends on where a line is cut at the edge of the
@@ -156,6 +229,14 @@ bool DatelineStrokesMeetColumn(const ui::DrawingSurface& frame, const FrameConte
     return meets;
 }
 
+// One piece of a turned frame: the bitmap's columns it fills, and how many
+// logical pixels its mapping is moved left.
+struct FramePiece {
+    int column = 0;
+    int width = 0;
+    int shift = 0;
+};
+
 // Draws the frame into the map area's bitmap turned, so that frame column
 // seamX lands at the left edge: what lies from the seam to the right edge
 // goes to the left side, and what lies left of the seam follows it.
@@ -168,7 +249,14 @@ bool DatelineStrokesMeetColumn(const ui::DrawingSurface& frame, const FrameConte
 // logical pixels (a pixel ratio other than 1), where the map area does not
 // cover the bitmap's width, or where a date line stroke runs across the
 // seam, the frame is drawn whole and then turned in place.
-void DrawTurnedFrame(const ui::Bitmap& bitmap, const FrameContent& content)
+//
+// Where the bitmap still holds the memo's frame (imageKept, which the memo
+// alone cannot tell) at the same turn, and what is drawn over the map would
+// come out the same, each piece rewrites only the columns whose shading
+// changed, and redraws what lies over them; the rectangles changed are
+// returned. Otherwise the whole frame is drawn and nothing is returned.
+std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, const FrameContent& content,
+                                                     FrameMemo& memo, bool imageKept)
 {
     const MapView& view = content.inputs.View;
     const MapAreaUnits& area = content.area;
@@ -180,27 +268,78 @@ void DrawTurnedFrame(const ui::Bitmap& bitmap, const FrameContent& content)
     int turn = width > 0 ? (frame.DeviceX(content.seamX) - left) % width : 0;
     if (turn < 0)
         turn += width;
-    if (turn == 0) {
-        DrawFrameContent(frame, content);
-        return;
-    }
     const double ratio = bitmap.DevicePixelRatio();
     const int logicalTurn = static_cast<int>(std::lround(turn / ratio));
-    const bool drawnTurned = !content.inputs.TurnAfterComposing && left == 0 &&
-                             frame.DeviceX(area.right) == width && logicalTurn * ratio == turn &&
-                             !DatelineStrokesMeetColumn(frame, content, left + turn);
+    const bool wholeWidth = left == 0 && frame.DeviceX(area.right) == width;
+    const bool drawnTurned = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth &&
+                                           logicalTurn * ratio == turn &&
+                                           !DatelineStrokesMeetColumn(frame, content, left + turn));
     if (!drawnTurned) {
+        memo.valid = false;
         DrawFrameContent(frame, content);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
-        return;
+        return std::nullopt;
     }
-    ui::DrawingSurface tail(bitmap.Columns(width - turn, turn));
-    SetMapTransform(tail, view, content.mapWidth, content.mapHeight);
-    DrawFrameContent(tail, content);
-    ui::DrawingSurface head(bitmap.Columns(0, width - turn));
-    SetMapTransform(head, view, content.mapWidth, content.mapHeight);
-    head.SetViewportOrg(-logicalTurn, 0);
-    DrawFrameContent(head, content);
+
+    std::vector<FramePiece> pieces;
+    if (turn == 0)
+        pieces.push_back(FramePiece{0, width, 0});
+    else
+        pieces = {FramePiece{width - turn, turn, 0}, FramePiece{0, width - turn, logicalTurn}};
+    std::vector<std::unique_ptr<ui::DrawingSurface>> surfaces;
+    for (const FramePiece& piece : pieces) {
+        auto surface = std::make_unique<ui::DrawingSurface>(
+            piece.column == 0 && piece.width == width ? bitmap : bitmap.Columns(piece.column, piece.width));
+        SetMapTransform(*surface, view, content.mapWidth, content.mapHeight);
+        if (piece.shift != 0)
+            surface->SetViewportOrg(-piece.shift, 0);
+        surfaces.push_back(std::move(surface));
+    }
+    bool update = imageKept && memo.turn == turn && memo.width == width && memo.pieces == pieces.size();
+    std::vector<ui::SketchedDrawing> overlay;
+    for (std::size_t k = 0; update && k < pieces.size(); ++k) {
+        surfaces[k]->SketchInto(&overlay);
+        DrawOverlay(*surfaces[k], content);
+        surfaces[k]->SketchInto(nullptr);
+        update = overlay == memo.overlays[k];
+        overlay.clear();
+    }
+    std::vector<std::vector<ui::Rect>> changes(pieces.size());
+    for (std::size_t k = 0; update && k < pieces.size(); ++k)
+        update = FindNightChanges(*surfaces[k], content.base, area, content.night, content.inputs.NightMask,
+                                  memo.copies[k], changes[k]);
+    if (update) {
+        std::vector<ui::Rect> changed;
+        for (std::size_t k = 0; update && k < pieces.size(); ++k) {
+            std::vector<ui::Rect>& areas = changes[k];
+            const std::vector<bool> redraw = OverlayMeeting(memo.overlays[k], areas);
+            update = surfaces[k]->RewriteShadedCopy(memo.copies[k], areas);
+            if (update && std::find(redraw.begin(), redraw.end(), true) != redraw.end()) {
+                surfaces[k]->DrawOnly(&redraw);
+                DrawOverlay(*surfaces[k], content);
+                surfaces[k]->DrawOnly(nullptr);
+            }
+            for (const ui::Rect& rect : memo.copies[k].Changed())
+                changed.push_back(ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column,
+                                           rect.bottom});
+        }
+        // A piece that could not be rewritten leaves the frame to be drawn
+        // whole; what the pieces before it rewrote is drawn over again.
+        if (update) {
+            memo.valid = true;
+            return changed;
+        }
+    }
+
+    memo.valid = true;
+    memo.turn = turn;
+    memo.width = width;
+    memo.pieces = pieces.size();
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        DrawFrameContent(*surfaces[k], content, &memo.copies[k], &memo.overlays[k]);
+        memo.valid = memo.valid && memo.copies[k].IsValid();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -222,6 +361,12 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     // original bitmap to remember and put back before it goes: leaving this
     // function on any path, the failure paths included, releases it with
     // what is selected into it, and only the base bitmap outlives the paint.
+    // Whether the window's image still holds the last frame: read before
+    // anything here takes a view of its pixels, which counts as a change.
+    const bool imageKept = cache.LastFrame.valid &&
+                           cache.LastFrame.windowContent == window.SelectedBitmap().ContentKey() &&
+                           window.SelectedBitmap().ContentKey() != 0;
+    cache.LastFrame.valid = false;
     const std::unique_ptr<ui::DrawingSurface> base = window.CreateCompatibleSurface();
     SetMapTransform(window, inputs.View, mapWidth, mapHeight);
     SetMapTransform(*base, inputs.View, mapWidth, mapHeight);
@@ -265,7 +410,8 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     const TextColourSettings colours{inputs.NumColors, inputs.CityBackground, inputs.NightMask};
     const FrameContent content{*base, area, night, SeamX(sun.SunLongitude), mapWidth, mapHeight, inputs,
                                DatelineInputsFor(inputs, moment, colours)};
-    DrawTurnedFrame(window.BitmapAbove(area.bottom), content);
+    outcome.changedArea = DrawTurnedFrame(window.BitmapAbove(area.bottom), content, cache.LastFrame, imageKept);
+    cache.LastFrame.windowContent = window.SelectedBitmap().ContentKey();
     cache.BaseMapValid = true;
     outcome.painted = true;
     outcome.moment = now;

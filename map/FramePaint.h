@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/FrameMemo.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
 #include "map/SunPosition.h"
@@ -14,6 +15,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace ui {
 class DrawingSurface;
@@ -69,13 +72,14 @@ struct FramePaintInputs {
 };
 
 // What outlives a paint, owned by the main window: the off-screen bitmap of
-// the base map, whether it is up to date, and where the last frame put the
-// sun. (The frame is composed in the window's own image.)
+// the base map, whether it is up to date, where the last frame put the sun,
+// and what it drew. (The frame is composed in the window's own image.)
 struct FramePaintCache {
     ui::Bitmap BaseBitmap;
     bool BaseMapValid = false;
     double SunLongitude = 0.0;
     double SunDeclination = 0.0;
+    FrameMemo LastFrame;
 };
 
 struct FramePaintOutcome {
@@ -92,13 +96,19 @@ struct FramePaintOutcome {
     // accessible description) tells of the same moment without working it out again.
     ui::LocalDateTime moment{};
     SunPosition sun{};
+    // Set when the paint rewrote only part of the window's image, the rest
+    // still showing the frame before (which had reached the screen): the
+    // rectangles of device pixels it changed, none when nothing changed.
+    std::optional<std::vector<ui::Rect>> changedArea;
 };
 
 // The map part of the main window's paint. Rebuilds the base bitmap when it
 // is stale, computes the sun and the night for the clock's moment, composes
 // the frame (base map, night shading, date line and labels, title) in the
 // window's map area and turns it there about the polar axis, so that the sun
-// stands in the middle and local midnight at both edges. The window's surface is left
+// stands in the middle and local midnight at both edges. Where the window's
+// image still holds the cache's last frame, only what changed since is
+// drawn again, with the same pixels as a whole frame. The window's surface is left
 // with the map transform in place. A map area with no pixels (a minimised
 // window, or a clock strip as tall as the client area) is not painted and
 // changes nothing.

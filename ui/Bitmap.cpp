@@ -257,6 +257,8 @@ Colour Bitmap::PixelAt(int x, int y) const
                static_cast<std::uint8_t>(qBlue(pixel)));
 }
 
+std::int64_t Bitmap::ContentKey() const { return image_ ? image_->cacheKey() : 0; }
+
 QImage& Bitmap::Image() const
 {
     if (image_)

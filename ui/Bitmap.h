@@ -61,6 +61,10 @@ public:
     // packed bitmap gives an empty image, which every painter refuses to
     // draw into.
     QImage& Image() const;
+    // A number that changes whenever this bitmap's pixels may have changed
+    // (a painter, a fill, a write through its bits, a view made of it) and
+    // that no other bitmap's image has had; 0 for a null or packed bitmap.
+    std::int64_t ContentKey() const;
     bool SharesPixelsWith(const Bitmap& other) const
     {
         return image_ == other.image_ && packed_ == other.packed_;

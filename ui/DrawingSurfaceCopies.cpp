@@ -8,6 +8,8 @@ namespace ui {
 void DrawingSurface::BitBlt(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                             RasterOp op)
 {
+    if (SketchedAsUnknown())
+        return;
     QImage& destinationImage = target_.Image();
     if (source.target_.IsPacked()) {
         if (!destinationImage.isNull())
@@ -77,29 +79,132 @@ void DrawingSurface::CopyPacked(int x, int y, int width, int height, const Drawi
     }
 }
 
-void DrawingSurface::CopyThenFillPolygons(int x, int y, int width, int height, const DrawingSurface& source, int sx,
-                                          int sy, std::span<const std::span<const ShortPoint>> polygons)
+struct DrawingSurface::ShadedCopyPlan {
+    QImage* destination = nullptr;
+    const Bitmap* packed = nullptr;
+    // The copied device columns and rows, and where they come from.
+    int copyLeft = 0;
+    int copyRight = 0;
+    int copyTop = 0;
+    int copyBottom = 0;
+    int sourceLeft = 0;
+    int sourceTop = 0;
+    // The rows that the copy or the polygons reach.
+    int firstRow = 0;
+    int endRow = 0;
+    std::uint32_t mask = 0;
+    std::size_t polygons = 0;
+};
+
+namespace {
+
+constexpr std::uint32_t kKeepAll = 0xFFFFFFFFu;
+using Span = PolygonSpans::Span;
+
+// The spans of one row of all the polygons, merged, left to right: this
+// gives the same pixels as filling the polygons one after another, since an
+// AND done twice is done once. Merged spans never touch, so two rows shaded
+// alike have equal lists.
+void MergedRowSpans(std::vector<PolygonSpans>& walkers, std::size_t count, int row, int width,
+                    std::vector<Span>& spans)
+{
+    spans.clear();
+    for (std::size_t k = 0; k < count; ++k)
+        walkers[k].AppendRow(row, width, spans);
+    if (spans.size() <= 1)
+        return;
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::size_t merged = 0;
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].from <= spans[merged].to)
+            spans[merged].to = std::max(spans[merged].to, spans[i].to);
+        else
+            spans[++merged] = spans[i];
+    }
+    spans.resize(merged + 1);
+}
+
+// Writes columns begin to end of a copied row: the source's runs as they
+// are outside the spans and ANDed with the mask inside them.
+void WriteCopiedColumns(const Bitmap& packed, int sourceRow, int sourceLeft, int copyLeft, int begin, int end,
+                        std::span<const Span> spans, std::uint32_t mask, std::uint32_t* out)
+{
+    const auto copy = [&](int from, int to, std::uint32_t with) {
+        if (from < to)
+            packed.ReadPackedRow(sourceRow, sourceLeft + (from - copyLeft), to - from, out + from, false, with);
+    };
+    int column = begin;
+    for (const Span& span : spans) {
+        const int from = std::max(span.from, begin);
+        const int to = std::min(span.to, end);
+        if (from < to) {
+            copy(column, from, kKeepAll);
+            copy(from, to, mask);
+            column = to;
+        }
+    }
+    copy(column, end, kKeepAll);
+}
+
+// The columns that exactly one of two rows of merged spans covers, as the
+// edges where that changes: pairs of begin and end, left to right.
+void DifferingColumns(std::span<const Span> a, std::span<const Span> b, std::vector<int>& edges)
+{
+    edges.clear();
+    const auto edge = [](std::span<const Span> spans, std::size_t k) {
+        return k % 2 == 0 ? spans[k / 2].from : spans[k / 2].to;
+    };
+    const std::size_t aEdges = a.size() * 2;
+    const std::size_t bEdges = b.size() * 2;
+    std::size_t i = 0, j = 0;
+    while (i < aEdges || j < bEdges) {
+        if (j == bEdges || (i < aEdges && edge(a, i) < edge(b, j)))
+            edges.push_back(edge(a, i++));
+        else if (i == aEdges || edge(b, j) < edge(a, i))
+            edges.push_back(edge(b, j++));
+        else
+            ++i, ++j; // both change there: the difference does not
+    }
+}
+
+// Adds a row's changed columns to rectangles that grow downwards: they join
+// a rectangle of a few rows above that comes near, so that a shading edge
+// that moved gives a few bands instead of a rectangle per row, and bands stay
+// short, so that one edge does not become the box around all of it.
+void AddChangedColumns(int row, int from, int to, std::vector<Rect>& rectangles)
+{
+    constexpr int kJoinColumns = 16;
+    constexpr int kJoinRows = 8;
+    constexpr int kBandRows = 32;
+    for (Rect& rectangle : rectangles) {
+        if (rectangle.bottom + kJoinRows >= row && row - rectangle.top < kBandRows &&
+            from < rectangle.right + kJoinColumns && rectangle.left - kJoinColumns < to) {
+            rectangle.left = std::min(rectangle.left, from);
+            rectangle.right = std::max(rectangle.right, to);
+            rectangle.bottom = row + 1;
+            return;
+        }
+    }
+    rectangles.push_back(Rect{from, row, to, row + 1});
+}
+
+} // namespace
+
+bool DrawingSurface::PlanShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx,
+                                    int sy, std::span<const std::span<const ShortPoint>> polygons,
+                                    ShadedCopyPlan& plan)
 {
     QImage& destination = target_.Image();
     const Bitmap& packed = source.target_;
-    const auto separately = [&] {
-        BitBlt(x, y, width, height, source, sx, sy, RasterOp::SourceCopy);
-        for (const std::span<const ShortPoint> polygon : polygons)
-            Polygon(polygon);
-    };
     const bool maskedFill = !destination.isNull() && IsRgb32(destination) && state_->mixMode == MixMode::Mask &&
                             !state_->brush.hollow && state_->pen.style == PenStyle::Null;
-    if (!maskedFill || !packed.IsPacked()) {
-        separately();
-        return;
-    }
+    if (!maskedFill || !packed.IsPacked())
+        return false;
     const QRect to = state_->DeviceRect(x, y, x + width, y + height, destination.devicePixelRatio());
     const QRect from = source.state_->DeviceRect(sx, sy, sx + width, sy + height, packed.DevicePixelRatio());
     const bool sameSize = std::abs(to.width() - from.width()) <= 1 && std::abs(to.height() - from.height()) <= 1;
-    if (to.isEmpty() || from.isEmpty() || !sameSize) {
-        separately();
-        return;
-    }
+    if (to.isEmpty() || from.isEmpty() || !sameSize)
+        return false;
     // The same clipping as CopyPacked.
     const int skipX = std::max({0, -to.x(), -from.x()});
     const int skipY = std::max({0, -to.y(), -from.y()});
@@ -107,89 +212,224 @@ void DrawingSurface::CopyThenFillPolygons(int x, int y, int width, int height, c
                                               packed.Width() - from.x() - skipX}));
     const int rows = std::max(0, std::min({to.height() - skipY, destination.height() - to.y() - skipY,
                                            packed.Height() - from.y() - skipY}));
-    const int copyLeft = to.x() + skipX;
-    const int copyRight = copyLeft + columns;
-    const int copyTop = to.y() + skipY;
-    const int copyBottom = copyTop + rows;
-    const int sourceLeft = from.x() + skipX;
-    const int sourceTop = from.y() + skipY;
+    plan.destination = &destination;
+    plan.packed = &packed;
+    plan.copyLeft = to.x() + skipX;
+    plan.copyRight = plan.copyLeft + columns;
+    plan.copyTop = to.y() + skipY;
+    plan.copyBottom = plan.copyTop + rows;
+    plan.sourceLeft = from.x() + skipX;
+    plan.sourceTop = from.y() + skipY;
+    plan.mask = state_->BrushMask();
+    plan.polygons = polygons.size();
 
-    const int imageWidth = destination.width();
     const int imageHeight = destination.height();
     const double ratio = destination.devicePixelRatio();
     if (state_->spanWalkers.size() < polygons.size())
         state_->spanWalkers.resize(polygons.size());
-    int firstRow = columns > 0 ? copyTop : imageHeight;
-    int endRow = columns > 0 ? copyBottom : 0;
+    plan.firstRow = columns > 0 ? plan.copyTop : imageHeight;
+    plan.endRow = columns > 0 ? plan.copyBottom : 0;
     for (std::size_t k = 0; k < polygons.size(); ++k) {
         state_->LoadPoints(polygons[k]);
         PolygonSpans& walker = state_->spanWalkers[k];
         state_->LoadSpans(walker, ratio);
-        firstRow = std::min(firstRow, walker.FirstRow(imageHeight));
-        endRow = std::max(endRow, walker.EndRow(imageHeight));
+        plan.firstRow = std::min(plan.firstRow, walker.FirstRow(imageHeight));
+        plan.endRow = std::max(plan.endRow, walker.EndRow(imageHeight));
+    }
+    return true;
+}
+
+void DrawingSurface::CopyThenFillPolygons(int x, int y, int width, int height, const DrawingSurface& source, int sx,
+                                          int sy, std::span<const std::span<const ShortPoint>> polygons,
+                                          ShadedCopyMemo* memo)
+{
+    if (memo)
+        memo->Forget();
+    if (SketchedAsUnknown())
+        return;
+    ShadedCopyPlan plan;
+    if (!PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan)) {
+        BitBlt(x, y, width, height, source, sx, sy, RasterOp::SourceCopy);
+        for (const std::span<const ShortPoint> polygon : polygons)
+            Polygon(polygon);
+        return;
+    }
+    if (memo) {
+        memo->firstRow_ = plan.firstRow;
+        memo->rowStart_.assign(1, 0);
+        memo->spans_.clear();
     }
 
     // Each row is written once: the base's runs go in as they are outside
-    // the polygons and ANDed with the brush inside them. The polygons' spans
-    // are merged first, which gives the same pixels as filling them one
-    // after another, since an AND done twice is done once.
-    const std::uint32_t mask = state_->BrushMask();
-    constexpr std::uint32_t kKeepAll = 0xFFFFFFFFu;
-    std::vector<PolygonSpans::Span>& spans = state_->spans;
+    // the polygons and ANDed with the brush inside them.
+    QImage& destination = *plan.destination;
+    const int imageWidth = destination.width();
+    const std::uint32_t mask = plan.mask;
+    std::vector<Span>& spans = state_->spans;
     uchar* bits = destination.bits();
     const qsizetype stride = destination.bytesPerLine();
-    for (int row = firstRow; row < endRow; ++row) {
-        spans.clear();
-        for (std::size_t k = 0; k < polygons.size(); ++k)
-            state_->spanWalkers[k].AppendRow(row, imageWidth, spans);
-        if (spans.size() > 1) {
-            std::sort(spans.begin(), spans.end(),
-                      [](const PolygonSpans::Span& a, const PolygonSpans::Span& b) { return a.from < b.from; });
-            std::size_t merged = 0;
-            for (std::size_t i = 1; i < spans.size(); ++i) {
-                if (spans[i].from <= spans[merged].to)
-                    spans[merged].to = std::max(spans[merged].to, spans[i].to);
-                else
-                    spans[++merged] = spans[i];
-            }
-            spans.resize(merged + 1);
+    bool shadingInsideCopy = plan.copyRight > plan.copyLeft && plan.copyBottom > plan.copyTop;
+    for (int row = plan.firstRow; row < plan.endRow; ++row) {
+        MergedRowSpans(state_->spanWalkers, plan.polygons, row, imageWidth, spans);
+        if (memo) {
+            memo->spans_.insert(memo->spans_.end(), spans.begin(), spans.end());
+            memo->rowStart_.push_back(memo->spans_.size());
         }
         auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
-        const bool copied = row >= copyTop && row < copyBottom && columns > 0;
+        const bool copied = row >= plan.copyTop && row < plan.copyBottom && plan.copyRight > plan.copyLeft;
         if (!copied) {
-            for (const PolygonSpans::Span& span : spans)
+            for (const Span& span : spans)
                 AndRun(out + span.from, span.to - span.from, mask);
+            shadingInsideCopy = shadingInsideCopy && spans.empty();
             continue;
         }
-        const int sourceRow = sourceTop + (row - copyTop);
-        const auto copy = [&](int begin, int end, std::uint32_t with) {
-            if (begin < end)
-                packed.ReadPackedRow(sourceRow, sourceLeft + (begin - copyLeft), end - begin, out + begin, false,
-                                     with);
-        };
-        int column = copyLeft;
-        for (const PolygonSpans::Span& span : spans) {
-            // Parts of a span beside the copied columns are shaded in place.
-            if (span.from < copyLeft)
-                AndRun(out + span.from, std::min(span.to, copyLeft) - span.from, mask);
-            if (span.to > copyRight) {
-                const int begin = std::max(span.from, copyRight);
-                AndRun(out + begin, span.to - begin, mask);
+        // Parts of a span beside the copied columns are shaded in place.
+        for (const Span& span : spans) {
+            if (span.from < plan.copyLeft) {
+                AndRun(out + span.from, std::min(span.to, plan.copyLeft) - span.from, mask);
+                shadingInsideCopy = false;
             }
-            const int begin = std::max(span.from, copyLeft);
-            const int end = std::min(span.to, copyRight);
-            if (begin < end) {
-                copy(column, begin, kKeepAll);
-                copy(begin, end, mask);
-                column = end;
+            if (span.to > plan.copyRight) {
+                const int begin = std::max(span.from, plan.copyRight);
+                AndRun(out + begin, span.to - begin, mask);
+                shadingInsideCopy = false;
             }
         }
-        copy(column, copyRight, kKeepAll);
+        WriteCopiedColumns(*plan.packed, plan.sourceTop + (row - plan.copyTop), plan.sourceLeft, plan.copyLeft,
+                           plan.copyLeft, plan.copyRight, spans, mask, out);
     }
+    if (!memo)
+        return;
+    // Shading in place beside the copy could not be taken back by a later
+    // update, which only copies: such a copy is not remembered.
+    memo->valid_ = shadingInsideCopy;
+    memo->pixels_ = bits;
+    memo->stride_ = stride;
+    memo->imageWidth_ = imageWidth;
+    memo->imageHeight_ = destination.height();
+    memo->copy_ = Rect{plan.copyLeft, plan.copyTop, plan.copyRight, plan.copyBottom};
+    memo->sourceLeft_ = plan.sourceLeft;
+    memo->sourceTop_ = plan.sourceTop;
+    memo->source_ = source.target_;
+    memo->mask_ = mask;
+    memo->changed_.assign(1, Rect{0, 0, imageWidth, destination.height()});
+}
+
+namespace {
+
+// Row y's spans of a shading kept as rows from first on.
+std::span<const Span> SpansOfRow(const std::vector<Span>& all, const std::vector<std::size_t>& starts, int first,
+                                 int row)
+{
+    const long long k = static_cast<long long>(row) - first;
+    if (k < 0 || k + 1 >= static_cast<long long>(starts.size()))
+        return {};
+    const auto index = static_cast<std::size_t>(k);
+    return std::span<const Span>(all).subspan(starts[index], starts[index + 1] - starts[index]);
+}
+
+} // namespace
+
+bool DrawingSurface::FindShadingChanges(int x, int y, int width, int height, const DrawingSurface& source, int sx,
+                                        int sy, std::span<const std::span<const ShortPoint>> polygons,
+                                        ShadedCopyMemo& memo, std::vector<Rect>& changes)
+{
+    changes.clear();
+    memo.pending_ = false;
+    ShadedCopyPlan plan;
+    if (!memo.valid_ || !PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan))
+        return false;
+    const QImage& destination = *plan.destination;
+    const Rect copy{plan.copyLeft, plan.copyTop, plan.copyRight, plan.copyBottom};
+    // Only a const look at the pixels: bits() would count as a change.
+    const bool same = memo.pixels_ == destination.constBits() && memo.stride_ == destination.bytesPerLine() &&
+                      memo.imageWidth_ == destination.width() && memo.imageHeight_ == destination.height() &&
+                      memo.copy_ == copy && memo.sourceLeft_ == plan.sourceLeft &&
+                      memo.sourceTop_ == plan.sourceTop && memo.source_.SharesPixelsWith(source.target_) &&
+                      memo.mask_ == plan.mask;
+    if (!same)
+        return false;
+
+    // The new shading of every row, which must lie inside the copy.
+    std::vector<std::size_t>& rowStart = memo.pendingRowStart_;
+    std::vector<Span>& spans = memo.pendingSpans_;
+    rowStart.assign(1, 0);
+    spans.clear();
+    std::vector<Span>& rowSpans = state_->spans;
+    for (int row = plan.firstRow; row < plan.endRow; ++row) {
+        MergedRowSpans(state_->spanWalkers, plan.polygons, row, destination.width(), rowSpans);
+        if (!rowSpans.empty() && (row < plan.copyTop || row >= plan.copyBottom ||
+                                  rowSpans.front().from < plan.copyLeft || rowSpans.back().to > plan.copyRight))
+            return false;
+        spans.insert(spans.end(), rowSpans.begin(), rowSpans.end());
+        rowStart.push_back(spans.size());
+    }
+    memo.pendingFirstRow_ = plan.firstRow;
+
+    std::vector<int> edges;
+    const int oldEnd = memo.firstRow_ + static_cast<int>(memo.rowStart_.size()) - 1;
+    const int first = std::min(plan.firstRow, memo.firstRow_);
+    const int end = std::max(plan.endRow, oldEnd);
+    for (int row = first; row < end; ++row) {
+        DifferingColumns(SpansOfRow(memo.spans_, memo.rowStart_, memo.firstRow_, row),
+                         SpansOfRow(spans, rowStart, plan.firstRow, row), edges);
+        for (std::size_t k = 0; k + 1 < edges.size(); k += 2)
+            if (edges[k] < edges[k + 1])
+                changes.push_back(Rect{edges[k], row, edges[k + 1], row + 1});
+    }
+    memo.pending_ = true;
+    return true;
+}
+
+bool DrawingSurface::RewriteShadedCopy(ShadedCopyMemo& memo, std::span<const Rect> areas)
+{
+    QImage& destination = target_.Image();
+    if (!memo.valid_ || !memo.pending_ || state_->sketch || memo.pixels_ != std::as_const(destination).constBits() ||
+        memo.imageWidth_ != destination.width() || memo.imageHeight_ != destination.height())
+        return false;
+    const Rect image{0, 0, destination.width(), destination.height()};
+    std::vector<Rect> clipped;
+    for (const Rect& area : areas) {
+        const Rect inside = Intersect(area, image);
+        if (inside.IsEmpty())
+            continue;
+        if (!(Intersect(inside, memo.copy_) == inside))
+            return false;
+        clipped.push_back(inside);
+    }
+
+    std::vector<Rect> changed;
+    if (!clipped.empty()) {
+        // Asked for only now, since asking counts as a change of the pixels.
+        uchar* bits = destination.bits();
+        const qsizetype stride = destination.bytesPerLine();
+        for (const Rect& area : clipped) {
+            for (int row = area.top; row < area.bottom; ++row) {
+                auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
+                WriteCopiedColumns(memo.source_, memo.sourceTop_ + (row - memo.copy_.top), memo.sourceLeft_,
+                                   memo.copy_.left, area.left, area.right,
+                                   SpansOfRow(memo.pendingSpans_, memo.pendingRowStart_, memo.pendingFirstRow_, row),
+                                   memo.mask_, out);
+            }
+            if (area.Height() == 1)
+                AddChangedColumns(area.top, area.left, area.right, changed);
+            else
+                changed.push_back(area);
+        }
+        memo.pixels_ = bits;
+    }
+    memo.firstRow_ = memo.pendingFirstRow_;
+    std::swap(memo.rowStart_, memo.pendingRowStart_);
+    std::swap(memo.spans_, memo.pendingSpans_);
+    memo.pending_ = false;
+    memo.changed_ = std::move(changed);
+    return true;
 }
 
 void DrawingSurface::RotateLeft(int left, int top, int right, int bottom, int x)
 {
+    if (SketchedAsUnknown())
+        return;
     QImage& image = target_.Image();
     if (image.isNull() || !IsRgb32(image))
         return;

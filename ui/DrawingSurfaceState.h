@@ -203,6 +203,15 @@ struct DrawingSurface::State {
     std::vector<PolygonSpans::Vertex> vertices;
     std::vector<PolygonSpans::Span> spans;
 
+    // Where drawing calls are taken down instead of drawn, while sketching,
+    // and how many have been.
+    std::vector<SketchedDrawing>* sketch = nullptr;
+    int sketchedCalls = 0;
+    // Which drawing calls are drawn, while only some are, and how many have
+    // been counted.
+    const std::vector<bool>* drawOnly = nullptr;
+    std::size_t drawOnlyCounted = 0;
+
     // The native font last built, with the description and pixel size it was
     // built for; rebuilt only when either changes.
     QFont nativeFont;

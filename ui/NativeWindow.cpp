@@ -197,18 +197,34 @@ void NativeWindow::PaintNow()
     paintPending_ = false;
     paintErases_ = eraseRequested_;
     eraseRequested_ = false;
-    // Every change to an image's pixels (a painter, a fill, a write through
-    // its bits, a new image) changes its cache key, so an unchanged key means
-    // the paint left the picture as it was, as a clock whose face did not
-    // change does: the screen already shows it.
-    const qint64 before = image_.IsNull() ? 0 : image_.Image().cacheKey();
+    // An unchanged content key means the paint left the picture as it was,
+    // as a clock whose face did not change does: the screen already shows it.
+    const std::int64_t before = image_.ContentKey();
+    paintedRegion_.reset();
     QPointer<NativeWindow> self(this);
     Send(WM_PAINT, 0, 0);
     if (!self)
         return;
     paintErases_ = false;
-    if (image_.IsNull() || image_.Image().cacheKey() != before)
+    if (paintedRegion_) {
+        if (!paintedRegion_->isEmpty())
+            update(*paintedRegion_);
+        paintedRegion_.reset();
+    } else if (image_.IsNull() || image_.ContentKey() != before) {
         update();
+    }
+}
+
+void NativeWindow::LimitUpdate(std::span<const Rect> deviceRects)
+{
+    // The widget counts in logical pixels: each rectangle is widened to the
+    // logical pixels that hold it.
+    const double ratio = image_.IsNull() ? 1.0 : image_.DevicePixelRatio();
+    QRegion region;
+    for (const Rect& rect : deviceRects)
+        region += QRectF(rect.left / ratio, rect.top / ratio, rect.Width() / ratio, rect.Height() / ratio)
+                      .toAlignedRect();
+    paintedRegion_ = region;
 }
 
 void NativeWindow::paintEvent(QPaintEvent*)

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "ui/Bitmap.h"
+#include "ui/Geometry.h"
 #include "ui/Message.h"
 #include "ui/WindowClass.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <map>
+#include <optional>
+#include <span>
 
 class QTimer;
 class QVBoxLayout;
@@ -70,6 +74,9 @@ public:
     // Whether the paint now running was asked to erase.
     bool PaintErases() const { return paintErases_; }
     void EraseImage();
+    // Within the paint now running: only these device rectangles of the
+    // image changed, and only they go to the screen.
+    void LimitUpdate(std::span<const Rect> deviceRects);
 
     // Mouse input that the window lets through to its parent.
     void SetMouseTransparent(bool transparent);
@@ -120,6 +127,7 @@ private:
     bool paintPending_ = false;
     bool eraseRequested_ = false;
     bool paintErases_ = false;
+    std::optional<QRegion> paintedRegion_; // set by LimitUpdate during a paint
     bool mouseTransparent_ = false;
     bool sizeReported_ = false;
     bool sizeReportPosted_ = false;

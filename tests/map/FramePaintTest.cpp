@@ -13,6 +13,7 @@
 #include "ui/SystemClock.h"
 #include "ui/SystemInfo.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -526,3 +527,128 @@ TEST_F(FramePaintTest, DrawingTurnedGivesThePixelsOfTurningAfterwards)
 }
 
 } // namespace
+
+namespace {
+
+// Where two images of the same size differ; (-1, -1) when they do not.
+ui::Point FirstDifference(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (p[x] != q[x])
+                return ui::Point{x, y};
+    }
+    return ui::Point{-1, -1};
+}
+
+// The first pixel that differs between two images and lies in none of the rectangles.
+ui::Point DifferenceOutside(const QImage& a, const QImage& b, const std::vector<ui::Rect>& rects)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (p[x] != q[x] && std::none_of(rects.begin(), rects.end(), [&](const ui::Rect& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                }))
+                return ui::Point{x, y};
+    }
+    return ui::Point{-1, -1};
+}
+
+} // namespace
+
+// Tick after tick, a frame that rewrites only what changed since the last
+// one gives the pixels of a frame drawn whole, and says where it wrote: the
+// night's edges creeping on, the turn moving a column, the labels and the
+// title drawn over the map, a clock strip, a pixel ratio of 2, and one of
+// 1.5 (where most frames are drawn whole).
+TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
+{
+    // A line that winds from north to south, as the date line does.
+    inputs_.ShowDateline = true;
+    inputs_.Geo.DatelineRes = maptest::GeoBytes()
+                                  .Record({{4000, 14000}, {4400, 9000}, {3700, 4000}, {4100, -2000},
+                                           {3900, -8000}, {4200, -14000}})
+                                  .Terminator()
+                                  .Resource();
+    struct Case {
+        const char* what;
+        int width, height;
+        double ratio;
+        int month, day, hour, minute;
+        int stripHeight;
+        int leastRedrawnWhereChanged; // frames; the others are drawn whole
+    };
+    // Where the turn moves, the frame is drawn whole, and at a pixel ratio of
+    // 2 also at a turn of an odd number of device columns; in the second and
+    // third case the night's edge crosses the line, which is drawn again.
+    constexpr int kTicks = 24;
+    const Case cases[] = {
+        {"equinox, noon", 1280, 800, 1, 3, 21, 11, 55, 0, kTicks / 2},
+        {"solstice, midnight at Greenwich, a clock strip", 977, 613, 1, 6, 21, 23, 58, 31, kTicks / 2},
+        {"winter evening, pixel ratio 2", 640, 400, 2, 12, 21, 19, 0, 0, kTicks / 4},
+        {"pixel ratio 1.5", 801, 501, 1.5, 9, 1, 12, 0, 0, 0},
+    };
+    constexpr int kTickSeconds = 15;
+    for (const Case& c : cases) {
+        inputs_.ClientSize = ui::Size{c.width, c.height};
+        inputs_.ClockStripHeight = c.stripHeight;
+        ui::DrawingSurface window(ui::Bitmap::Create(c.width, c.height, c.ratio));
+        map::FramePaintCache cache;
+        int partial = 0;
+        for (int tick = 0; tick < kTicks; ++tick) {
+            const int seconds = tick * kTickSeconds;
+            clock_ = ui::FixedClock(1993, c.month, c.day, c.hour, c.minute + seconds / 60, seconds % 60);
+            const QImage before = window.SelectedBitmap().Image().copy();
+            const map::FramePaintOutcome outcome = map::PaintFrame(inputs_, cache, window);
+            ASSERT_TRUE(outcome.painted) << c.what;
+
+            ui::DrawingSurface whole(ui::Bitmap::Create(c.width, c.height, c.ratio));
+            map::FramePaintCache wholeCache;
+            const map::FramePaintOutcome wholeOutcome = map::PaintFrame(inputs_, wholeCache, whole);
+            EXPECT_FALSE(wholeOutcome.changedArea) << c.what;
+            const QImage& now = window.SelectedBitmap().Image();
+            const ui::Point differs = FirstDifference(now, whole.SelectedBitmap().Image());
+            EXPECT_EQ(differs, (ui::Point{-1, -1})) << c.what << ", tick " << tick;
+            if (outcome.changedArea) {
+                ++partial;
+                const ui::Point missed = DifferenceOutside(before, now, *outcome.changedArea);
+                EXPECT_EQ(missed, (ui::Point{-1, -1})) << c.what << ", tick " << tick << ": changed, not told";
+            }
+        }
+        EXPECT_GE(partial, c.leastRedrawnWhereChanged) << c.what;
+    }
+}
+
+// Anything else drawn into the window's image since the last frame, or a
+// changed setting, makes the next frame a whole one.
+TEST_F(FramePaintTest, AFrameIsDrawnWholeAfterTheImageOrTheSettingsChanged)
+{
+    inputs_.ShowDateline = true;
+    int second = 0;
+    const auto paintLater = [&] {
+        second += 15;
+        clock_ = ui::FixedClock(1993, 3, 21, 12, 10 + second / 60, second % 60);
+        return Paint().changedArea.has_value();
+    };
+    // The turn moves a column only every few ticks, and a frame at a new
+    // turn is drawn whole: of two ticks in a row, one at least is not.
+    const auto oneOfTwoRedrawnWhereChanged = [&] { return paintLater() || paintLater(); };
+    ASSERT_FALSE(paintLater());
+    ASSERT_TRUE(oneOfTwoRedrawnWhereChanged());
+
+    FillWindow(kUntouched);
+    EXPECT_FALSE(paintLater()) << "after a fill";
+    EXPECT_EQ(CountInWindow(kUntouched, 0, kHeight), 0);
+
+    inputs_.NightMask = 128;
+    EXPECT_FALSE(paintLater()) << "another night colour";
+    inputs_.ShowDateline = false;
+    EXPECT_FALSE(paintLater()) << "the date line taken away";
+    cache_.BaseMapValid = false;
+    EXPECT_FALSE(paintLater()) << "a new base map";
+    EXPECT_TRUE(oneOfTwoRedrawnWhereChanged()) << "nothing changed but the time";
+}
