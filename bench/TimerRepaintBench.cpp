@@ -1,7 +1,9 @@
-// The repaint that the 15-second timer causes: the base map is valid, so the
-// paint copies it into the window's image, shades the night, draws the date
-// line, its labels and the title, each side of the turned frame where it
-// ends up. Its
+// The repaint that the 15-second timer causes: the base map is valid, and
+// each paint comes 15 seconds after the last. Most of them rewrite only the
+// columns whose night shading changed, with what lies over them; every few
+// paints the turn moves a column, and the paint copies the whole base map
+// into the window's image, shades the night, draws the date line, its labels
+// and the title, each side of the turned frame where it ends up. Its
 // yardstick is FrameCopyBaseline at the same size.
 //
 // TimerRepaint runs the paints back to back, with the frames in the
