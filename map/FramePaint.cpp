@@ -206,6 +206,23 @@ void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, 
     DrawOverlay(surface, content);
 }
 
+// Remembers, without drawing, what DrawFrameContent would draw into a
+// surface that holds it already, drawn another way.
+void RememberFrameContent(ui::DrawingSurface& surface, const FrameContent& content, ui::ShadedCopyMemo& memo,
+                          std::vector<ui::SketchedDrawing>& overlay)
+{
+    const NightPolygons night(content.night);
+    const MapAreaUnits& area = content.area;
+    WithNightShading(surface, content.inputs.NightMask, [&] {
+        surface.RememberShadedCopy(area.left, area.top, area.right - area.left, area.bottom - area.top,
+                                   content.base, area.left, area.top, night.All(), memo);
+    });
+    overlay.clear();
+    surface.SketchInto(&overlay);
+    DrawOverlay(surface, content);
+    surface.SketchInto(nullptr);
+}
+
 // Qt's line drawing depends on where a line is cut at the edge of the
 // bitmap drawn into, so a date line stroke drawn in two pieces would not
 // give the pixels of a stroke drawn whole. True when some stroke comes
@@ -271,15 +288,18 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     const double ratio = bitmap.DevicePixelRatio();
     const int logicalTurn = static_cast<int>(std::lround(turn / ratio));
     const bool wholeWidth = left == 0 && frame.DeviceX(area.right) == width;
-    const bool drawnTurned = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth &&
-                                           logicalTurn * ratio == turn &&
-                                           !DatelineStrokesMeetColumn(frame, content, left + turn));
-    if (!drawnTurned) {
+    const bool inPieces = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth && logicalTurn * ratio == turn);
+    if (!inPieces) {
         memo.valid = false;
         DrawFrameContent(frame, content);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
         return std::nullopt;
     }
+    // The map and the night come out the same drawn in pieces or whole and
+    // turned; a date line stroke across the seam does not, so then the frame
+    // is drawn whole and turned, and a later frame may rewrite the night in
+    // pieces but not draw such a stroke again.
+    const bool strokesMeetSeam = turn != 0 && DatelineStrokesMeetColumn(frame, content, left + turn);
 
     std::vector<FramePiece> pieces;
     if (turn == 0)
@@ -313,8 +333,9 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         for (std::size_t k = 0; update && k < pieces.size(); ++k) {
             std::vector<ui::Rect>& areas = changes[k];
             const std::vector<bool> redraw = OverlayMeeting(memo.overlays[k], areas);
-            update = surfaces[k]->RewriteShadedCopy(memo.copies[k], areas);
-            if (update && std::find(redraw.begin(), redraw.end(), true) != redraw.end()) {
+            const bool redrawing = std::find(redraw.begin(), redraw.end(), true) != redraw.end();
+            update = !(redrawing && strokesMeetSeam) && surfaces[k]->RewriteShadedCopy(memo.copies[k], areas);
+            if (update && redrawing) {
                 surfaces[k]->DrawOnly(&redraw);
                 DrawOverlay(*surfaces[k], content);
                 surfaces[k]->DrawOnly(nullptr);
@@ -335,8 +356,15 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     memo.turn = turn;
     memo.width = width;
     memo.pieces = pieces.size();
+    if (strokesMeetSeam) {
+        DrawFrameContent(frame, content);
+        frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
+    }
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        DrawFrameContent(*surfaces[k], content, &memo.copies[k], &memo.overlays[k]);
+        if (strokesMeetSeam)
+            RememberFrameContent(*surfaces[k], content, memo.copies[k], memo.overlays[k]);
+        else
+            DrawFrameContent(*surfaces[k], content, &memo.copies[k], &memo.overlays[k]);
         memo.valid = memo.valid && memo.copies[k].IsValid();
     }
     return std::nullopt;

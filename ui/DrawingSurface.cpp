@@ -289,7 +289,7 @@ void DrawingSurface::TextOut(int x, int y, std::string_view text)
                 .toAlignedRect();
         const Colour ink = state_->textColour;
         const Colour paper = state_->backgroundColour;
-        TakeDown(area, qHashMulti(qHash(native), font.key(), left, top, ratio, ink.red, ink.green, ink.blue,
+        TakeDown(area, qHashMulti(qHash(native), qHash(font), left, top, ratio, ink.red, ink.green, ink.blue,
                                   static_cast<int>(state_->backgroundMode), paper.red, paper.green, paper.blue));
         ++state_->sketchedCalls;
         return;

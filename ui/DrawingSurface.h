@@ -134,6 +134,10 @@ public:
     // A memo given remembers the copy, for FindShadingChanges.
     void CopyThenFillPolygons(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                               std::span<const std::span<const ShortPoint>> polygons, ShadedCopyMemo* memo = nullptr);
+    // Remembers in memo, without drawing, what CopyThenFillPolygons would
+    // draw, for a bitmap that holds just that already (drawn another way).
+    void RememberShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                            std::span<const std::span<const ShortPoint>> polygons, ShadedCopyMemo& memo);
     // For a bitmap that still holds what a shading copy last drew into it,
     // as memo remembers it: the device rectangles, a row high, where the
     // same copy with these polygons would shade otherwise. Memo keeps the new

@@ -330,6 +330,41 @@ std::span<const Span> SpansOfRow(const std::vector<Span>& all, const std::vector
 
 } // namespace
 
+void DrawingSurface::RememberShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx,
+                                        int sy, std::span<const std::span<const ShortPoint>> polygons,
+                                        ShadedCopyMemo& memo)
+{
+    memo.Forget();
+    ShadedCopyPlan plan;
+    if (state_->sketch || !PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan) ||
+        plan.copyRight <= plan.copyLeft || plan.copyBottom <= plan.copyTop)
+        return;
+    const QImage& destination = *plan.destination;
+    memo.firstRow_ = plan.firstRow;
+    memo.rowStart_.assign(1, 0);
+    memo.spans_.clear();
+    std::vector<Span>& rowSpans = state_->spans;
+    for (int row = plan.firstRow; row < plan.endRow; ++row) {
+        MergedRowSpans(state_->spanWalkers, plan.polygons, row, destination.width(), rowSpans);
+        if (!rowSpans.empty() && (row < plan.copyTop || row >= plan.copyBottom ||
+                                  rowSpans.front().from < plan.copyLeft || rowSpans.back().to > plan.copyRight))
+            return;
+        memo.spans_.insert(memo.spans_.end(), rowSpans.begin(), rowSpans.end());
+        memo.rowStart_.push_back(memo.spans_.size());
+    }
+    memo.pixels_ = destination.constBits();
+    memo.stride_ = destination.bytesPerLine();
+    memo.imageWidth_ = destination.width();
+    memo.imageHeight_ = destination.height();
+    memo.copy_ = Rect{plan.copyLeft, plan.copyTop, plan.copyRight, plan.copyBottom};
+    memo.sourceLeft_ = plan.sourceLeft;
+    memo.sourceTop_ = plan.sourceTop;
+    memo.source_ = source.target_;
+    memo.mask_ = plan.mask;
+    memo.changed_.assign(1, Rect{0, 0, destination.width(), destination.height()});
+    memo.valid_ = true;
+}
+
 bool DrawingSurface::FindShadingChanges(int x, int y, int width, int height, const DrawingSurface& source, int sx,
                                         int sy, std::span<const std::span<const ShortPoint>> polygons,
                                         ShadedCopyMemo& memo, std::vector<Rect>& changes)

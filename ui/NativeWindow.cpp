@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -227,7 +228,7 @@ void NativeWindow::LimitUpdate(std::span<const Rect> deviceRects)
     paintedRegion_ = region;
 }
 
-void NativeWindow::paintEvent(QPaintEvent*)
+void NativeWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const Bitmap& image = Image();
@@ -235,10 +236,28 @@ void NativeWindow::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), ToQColor(class_.Background));
         return;
     }
-    const QSizeF shown = image.Image().deviceIndependentSize();
+    const QImage& picture = image.Image();
+    const QSizeF shown = picture.deviceIndependentSize();
     if (shown.width() < width() || shown.height() < height())
         painter.fillRect(rect(), ToQColor(class_.Background));
-    painter.drawImage(QPointF(0, 0), image.Image());
+    const double ratio = picture.devicePixelRatio();
+    if (ratio != std::floor(ratio)) {
+        painter.drawImage(QPointF(0, 0), picture);
+        return;
+    }
+    // Only what is to be shown again, in strips of a few dozen rows: Qt's
+    // raster engine hands taller copies to a pool of threads, whose waking
+    // and waiting take more processor time than the copy itself. (At a pixel
+    // ratio that is not whole the strips would not meet on whole pixels.)
+    constexpr int kStripRows = 64;
+    const int scale = static_cast<int>(ratio);
+    for (const QRect& area : event->region()) {
+        const QRect source = QRect(area.topLeft() * scale, area.size() * scale).intersected(picture.rect());
+        for (int top = source.top(); top <= source.bottom(); top += kStripRows) {
+            const QRect strip(source.left(), top, source.width(), std::min(kStripRows, source.bottom() + 1 - top));
+            painter.drawImage(QPointF(strip.left() / ratio, strip.top() / ratio), picture, strip);
+        }
+    }
 }
 
 // Size and place.

@@ -23,8 +23,17 @@ int TextAdvance(const QFont& font, const QString& text)
     // description does not name.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 0.0;
-    QString key = font.key();
-    key += QChar(u'\x1f') + QString::number(dpi) + QChar(u'\x1f') + text;
+    // Describing a font takes longer than comparing two, and the texts come
+    // in runs of the same font.
+    static QFont lastFont;
+    static double lastDpi = -1;
+    static QString fontKey;
+    if (dpi != lastDpi || !(font == lastFont)) {
+        lastFont = font;
+        lastDpi = dpi;
+        fontKey = font.key() + QChar(u'\x1f') + QString::number(dpi) + QChar(u'\x1f');
+    }
+    const QString key = fontKey + text;
 
     static QCache<QString, int> widths(kCachedTexts);
     if (const int* width = widths.object(key))

@@ -567,13 +567,19 @@ ui::Point DifferenceOutside(const QImage& a, const QImage& b, const std::vector<
 // 1.5 (where most frames are drawn whole).
 TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
 {
-    // A line that winds from north to south, as the date line does.
+    // A line that winds from north to south, as the date line does, in the
+    // middle of the map or at its edges (where the seam is at noon).
     inputs_.ShowDateline = true;
-    inputs_.Geo.DatelineRes = maptest::GeoBytes()
-                                  .Record({{4000, 14000}, {4400, 9000}, {3700, 4000}, {4100, -2000},
-                                           {3900, -8000}, {4200, -14000}})
-                                  .Terminator()
-                                  .Resource();
+    const ui::ResourceHandle middleLine = maptest::GeoBytes()
+                                              .Record({{4000, 14000}, {4400, 9000}, {3700, 4000}, {4100, -2000},
+                                                       {3900, -8000}, {4200, -14000}})
+                                              .Terminator()
+                                              .Resource();
+    const ui::ResourceHandle edgeLines = maptest::GeoBytes()
+                                             .Record({{-16000, 7000}, {-15900, 2000}, {-15950, -3000}, {-15800, -8000}})
+                                             .Record({{15850, 8000}, {15999, 0}, {15900, -8000}})
+                                             .Terminator()
+                                             .Resource();
     struct Case {
         const char* what;
         int width, height;
@@ -581,21 +587,26 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
         int month, day, hour, minute;
         int stripHeight;
         int leastRedrawnWhereChanged; // frames; the others are drawn whole
+        bool linesAtEdges = false;
     };
     // Where the turn moves, the frame is drawn whole, and at a pixel ratio of
     // 2 also at a turn of an odd number of device columns; in the second and
-    // third case the night's edge crosses the line, which is drawn again.
+    // third case the night's edge crosses the line, which is drawn again; in
+    // the last the frames with lines across the seam are drawn whole and
+    // turned, and the night is rewritten in pieces.
     constexpr int kTicks = 24;
     const Case cases[] = {
         {"equinox, noon", 1280, 800, 1, 3, 21, 11, 55, 0, kTicks / 2},
         {"solstice, midnight at Greenwich, a clock strip", 977, 613, 1, 6, 21, 23, 58, 31, kTicks / 2},
         {"winter evening, pixel ratio 2", 640, 400, 2, 12, 21, 19, 0, 0, kTicks / 4},
         {"pixel ratio 1.5", 801, 501, 1.5, 9, 1, 12, 0, 0, 0},
+        {"noon, lines across the seam", 1280, 800, 1, 3, 21, 11, 58, 0, kTicks / 2, true},
     };
     constexpr int kTickSeconds = 15;
     for (const Case& c : cases) {
         inputs_.ClientSize = ui::Size{c.width, c.height};
         inputs_.ClockStripHeight = c.stripHeight;
+        inputs_.Geo.DatelineRes = c.linesAtEdges ? edgeLines : middleLine;
         ui::DrawingSurface window(ui::Bitmap::Create(c.width, c.height, c.ratio));
         map::FramePaintCache cache;
         int partial = 0;
