@@ -10,12 +10,17 @@
 #      time from /proc/PID/stat over a stretch of minutes, divided by the
 #      ticks in it.
 #
-# Usage: bench/measure.sh [--runs N] [--tick-minutes M] [--display :N] [--skip-live] [BUILD_DIR ...]
+# Usage: bench/measure.sh [--runs N] [--tick-minutes M] [--display :N] [--zone Z] [--skip-live | --live-only]
+#                         [BUILD_DIR ...]
 #   BUILD_DIR  a configured and built tree (default: build); several are measured in one run
 #   --runs     render pairs per size (default 5; 3 at 7680x4320)
 #   --tick-minutes  length of the tick measurement (default 10); the builds run at the same time
 #   --display  X display for the running program; an Xvfb of its own is started there
 #              (default :99); the live figures are skipped when Xvfb is not installed
+#   --zone     the [TimeZone] TimeZone the running programs are set to (default 19, Greenwich).
+#              What a tick redraws depends on where the sun and the date line stand, so a
+#              zone some hours off measures the tick at another time of day
+#   --live-only  only the figures of the running program
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,6 +28,8 @@ runs=5
 tick_minutes=10
 display=:99
 live=1
+render=1
+zone=19
 builds=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -30,7 +37,9 @@ while [ $# -gt 0 ]; do
     --tick-minutes) tick_minutes=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
     --skip-live) live=0; shift ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    --live-only) render=0; shift ;;
+    --zone) zone=$2; shift 2 ;;
+    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
     *) builds+=("$1"); shift ;;
   esac
 done
@@ -62,7 +71,9 @@ timed() {
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors"
 
 # 1. Render against xplanet.
-if command -v xplanet >/dev/null; then
+if [ "$render" = 0 ]; then
+  :
+elif command -v xplanet >/dev/null; then
   echo
   echo "## orlavex-render against xplanet (-projection rectangular -num_times 1 -starfreq 0), default settings"
   printf '%-40s %-10s %8s %8s %9s %9s %9s %9s\n' build size wall_s xpl_s wall/xpl peak_MiB xpl_MiB peak/xpl
@@ -106,7 +117,7 @@ settings() {
   mkdir -p "$dir/orlavex"
   {
     printf '[Status]\nLeft=%s\nTop=0\nWidth=%s\nHeight=%s\nMaximized=0\n' "$left" "$width" "$height"
-    printf '[Display]\nClocks=1\nDateline=1\nLat=1\nBorders=1\n[TimeZone]\nTimeZone=19\nDayLight=0\n[Clocks]\n'
+    printf '[Display]\nClocks=1\nDateline=1\nLat=1\nBorders=1\n[TimeZone]\nTimeZone=%s\nDayLight=0\n[Clocks]\n' "$zone"
     i=0
     awk -F'\t' '!/^#/ && NF > 3 { print $1 }' "$root/tools/generators/cities.tsv" | head -12 |
       while read -r city; do printf 'City%d=%s\n' "$i" "$city"; i=$((i + 1)); done
@@ -145,7 +156,7 @@ done
 
 # 3. The live tick, all builds at once, side by side on the display.
 echo
-echo "## the live 15-second tick at 1280x800 with twelve clocks: CPU over $tick_minutes minutes"
+echo "## the live 15-second tick at 1280x800 with twelve clocks, TimeZone=$zone at $(date -u +%H:%M) UTC: CPU over $tick_minutes minutes"
 printf '%-40s %7s %10s %12s %18s\n' build ticks cpu_ms ms_per_tick schedstat_ms/tick
 hz=$(getconf CLK_TCK)
 pids=()
