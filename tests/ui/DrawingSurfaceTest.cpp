@@ -6,6 +6,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -783,6 +784,72 @@ TEST(DisplayInfo, TrueColourCountsAsColourAndTestsCanStandInTwoColours)
     EXPECT_EQ(DisplayColourCount(), 2);
     ResetDisplayColourCountForTesting();
     EXPECT_GT(DisplayColourCount(), 2);
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// --- Sketches ------------------------------------------------------------
+
+// A sketch draws nothing, covers what the calls draw, and tells a moved or
+// changed drawing from the same one; drawing only the marked calls of the
+// same sequence draws those alone.
+TEST(DrawingSurfaceSketch, TakesDownWhatEachCallDrawsAndRedrawsOnlyTheMarkedOnes)
+{
+    const auto drawAll = [](DrawingSurface& surface, int textX, const char* text) {
+        const Selection pen = surface.SelectPen(Pen{PenStyle::Solid, 3, kRed});
+        const std::array<Point, 3> line{Point{10, 10}, Point{60, 40}, Point{20, 70}};
+        surface.Polyline(line);
+        const Selection mode = surface.SetBackgroundMode(BackgroundMode::Transparent);
+        surface.TextOut(textX, 80, text);
+    };
+    Canvas canvas(200, 120);
+    std::vector<SketchedDrawing> sketch;
+    canvas.surface.SketchInto(&sketch);
+    drawAll(canvas.surface, 100, "Sketch");
+    canvas.surface.SketchInto(nullptr);
+    EXPECT_FALSE(InkBounds(canvas.bitmap, kWhite)) << "a sketch draws nothing";
+    ASSERT_EQ(sketch.size(), 3u) << "two segments of one call, and a text";
+    EXPECT_EQ(sketch[0].call, 0);
+    EXPECT_EQ(sketch[1].call, 0);
+    EXPECT_EQ(sketch[2].call, 1);
+
+    drawAll(canvas.surface, 100, "Sketch");
+    const std::optional<Rect> ink = InkBounds(canvas.bitmap, kWhite);
+    ASSERT_TRUE(ink);
+    for (int y = 0; y < canvas.bitmap.Height(); ++y) {
+        for (int x = 0; x < canvas.bitmap.Width(); ++x) {
+            if (canvas.At(x, y) == kWhite)
+                continue;
+            ASSERT_TRUE(std::any_of(sketch.begin(), sketch.end(), [&](const SketchedDrawing& part) {
+                return x >= part.area.left && x < part.area.right && y >= part.area.top && y < part.area.bottom;
+            })) << "ink at " << x << ", " << y << " outside the sketch";
+        }
+    }
+
+    const auto sketchOf = [&](int textX, const char* text) {
+        Canvas other(200, 120);
+        std::vector<SketchedDrawing> parts;
+        other.surface.SketchInto(&parts);
+        drawAll(other.surface, textX, text);
+        return parts;
+    };
+    EXPECT_EQ(sketchOf(100, "Sketch"), sketch);
+    EXPECT_NE(sketchOf(101, "Sketch"), sketch) << "moved";
+    EXPECT_NE(sketchOf(100, "Sketcj"), sketch) << "another text";
+
+    Canvas onlyText(200, 120);
+    const std::vector<bool> second{false, true};
+    onlyText.surface.DrawOnly(&second);
+    drawAll(onlyText.surface, 100, "Sketch");
+    onlyText.surface.DrawOnly(nullptr);
+    const std::optional<Rect> textInk = InkBounds(onlyText.bitmap, kWhite);
+    ASSERT_TRUE(textInk);
+    EXPECT_GE(textInk->top, sketch[2].area.top) << "the line was left out";
+    EXPECT_TRUE(onlyText.At(35, 25) == kWhite);
 }
 
 } // namespace
