@@ -94,6 +94,17 @@ struct DrawingSurface::ShadedCopyPlan {
     int endRow = 0;
     std::uint32_t mask = 0;
     std::size_t polygons = 0;
+    std::vector<PolygonSpans>* walkers = nullptr; // the polygons' span walks, started
+
+    ShadedCopyMemo::Placement Placement() const
+    {
+        return ShadedCopyMemo::Placement{destination->constBits(), destination->bytesPerLine(), destination->width(),
+                                         destination->height(), Rect{copyLeft, copyTop, copyRight, copyBottom},
+                                         sourceLeft, sourceTop, mask};
+    }
+    // Takes the merged spans of every row; false when some lie beside the
+    // copy, where a later rewrite, which only copies, could not take them back.
+    bool TakeShading(ShadedCopyMemo::Shading& shading, std::vector<PolygonSpans::Span>& rowSpans) const;
 };
 
 namespace {
@@ -190,6 +201,23 @@ void AddChangedColumns(int row, int from, int to, std::vector<Rect>& rectangles)
 
 } // namespace
 
+bool DrawingSurface::ShadedCopyPlan::TakeShading(ShadedCopyMemo::Shading& shading,
+                                                 std::vector<PolygonSpans::Span>& rowSpans) const
+{
+    shading.firstRow = firstRow;
+    shading.rowStart.assign(1, 0);
+    shading.spans.clear();
+    bool inside = copyRight > copyLeft && copyBottom > copyTop;
+    for (int row = firstRow; row < endRow; ++row) {
+        MergedRowSpans(*walkers, polygons, row, destination->width(), rowSpans);
+        inside = inside && (rowSpans.empty() || (row >= copyTop && row < copyBottom &&
+                                                 rowSpans.front().from >= copyLeft && rowSpans.back().to <= copyRight));
+        shading.spans.insert(shading.spans.end(), rowSpans.begin(), rowSpans.end());
+        shading.rowStart.push_back(shading.spans.size());
+    }
+    return inside;
+}
+
 bool DrawingSurface::PlanShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx,
                                     int sy, std::span<const std::span<const ShortPoint>> polygons,
                                     ShadedCopyPlan& plan)
@@ -222,6 +250,7 @@ bool DrawingSurface::PlanShadedCopy(int x, int y, int width, int height, const D
     plan.sourceTop = from.y() + skipY;
     plan.mask = state_->BrushMask();
     plan.polygons = polygons.size();
+    plan.walkers = &state_->spanWalkers;
 
     const int imageHeight = destination.height();
     const double ratio = destination.devicePixelRatio();
@@ -254,45 +283,32 @@ void DrawingSurface::CopyThenFillPolygons(int x, int y, int width, int height, c
             Polygon(polygon);
         return;
     }
-    if (memo) {
-        memo->firstRow_ = plan.firstRow;
-        memo->rowStart_.assign(1, 0);
-        memo->spans_.clear();
-    }
 
     // Each row is written once: the base's runs go in as they are outside
     // the polygons and ANDed with the brush inside them.
     QImage& destination = *plan.destination;
-    const int imageWidth = destination.width();
     const std::uint32_t mask = plan.mask;
-    std::vector<Span>& spans = state_->spans;
+    ShadedCopyMemo::Shading scratch;
+    ShadedCopyMemo::Shading& shading = memo ? memo->shading_ : scratch;
+    const bool shadingInsideCopy = plan.TakeShading(shading, state_->spans);
     uchar* bits = destination.bits();
     const qsizetype stride = destination.bytesPerLine();
-    bool shadingInsideCopy = plan.copyRight > plan.copyLeft && plan.copyBottom > plan.copyTop;
     for (int row = plan.firstRow; row < plan.endRow; ++row) {
-        MergedRowSpans(state_->spanWalkers, plan.polygons, row, imageWidth, spans);
-        if (memo) {
-            memo->spans_.insert(memo->spans_.end(), spans.begin(), spans.end());
-            memo->rowStart_.push_back(memo->spans_.size());
-        }
+        const std::span<const Span> spans = shading.Row(row);
         auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
         const bool copied = row >= plan.copyTop && row < plan.copyBottom && plan.copyRight > plan.copyLeft;
         if (!copied) {
             for (const Span& span : spans)
                 AndRun(out + span.from, span.to - span.from, mask);
-            shadingInsideCopy = shadingInsideCopy && spans.empty();
             continue;
         }
         // Parts of a span beside the copied columns are shaded in place.
         for (const Span& span : spans) {
-            if (span.from < plan.copyLeft) {
+            if (span.from < plan.copyLeft)
                 AndRun(out + span.from, std::min(span.to, plan.copyLeft) - span.from, mask);
-                shadingInsideCopy = false;
-            }
             if (span.to > plan.copyRight) {
                 const int begin = std::max(span.from, plan.copyRight);
                 AndRun(out + begin, span.to - begin, mask);
-                shadingInsideCopy = false;
             }
         }
         WriteCopiedColumns(*plan.packed, plan.sourceTop + (row - plan.copyTop), plan.sourceLeft, plan.copyLeft,
@@ -301,34 +317,12 @@ void DrawingSurface::CopyThenFillPolygons(int x, int y, int width, int height, c
     if (!memo)
         return;
     // Shading in place beside the copy could not be taken back by a later
-    // update, which only copies: such a copy is not remembered.
+    // rewrite, which only copies: such a copy is not remembered.
     memo->valid_ = shadingInsideCopy;
-    memo->pixels_ = bits;
-    memo->stride_ = stride;
-    memo->imageWidth_ = imageWidth;
-    memo->imageHeight_ = destination.height();
-    memo->copy_ = Rect{plan.copyLeft, plan.copyTop, plan.copyRight, plan.copyBottom};
-    memo->sourceLeft_ = plan.sourceLeft;
-    memo->sourceTop_ = plan.sourceTop;
+    memo->placement_ = plan.Placement();
     memo->source_ = source.target_;
-    memo->mask_ = mask;
-    memo->changed_.assign(1, Rect{0, 0, imageWidth, destination.height()});
+    memo->changed_.assign(1, Rect{0, 0, destination.width(), destination.height()});
 }
-
-namespace {
-
-// Row y's spans of a shading kept as rows from first on.
-std::span<const Span> SpansOfRow(const std::vector<Span>& all, const std::vector<std::size_t>& starts, int first,
-                                 int row)
-{
-    const long long k = static_cast<long long>(row) - first;
-    if (k < 0 || k + 1 >= static_cast<long long>(starts.size()))
-        return {};
-    const auto index = static_cast<std::size_t>(k);
-    return std::span<const Span>(all).subspan(starts[index], starts[index + 1] - starts[index]);
-}
-
-} // namespace
 
 void DrawingSurface::RememberShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx,
                                         int sy, std::span<const std::span<const ShortPoint>> polygons,
@@ -336,33 +330,12 @@ void DrawingSurface::RememberShadedCopy(int x, int y, int width, int height, con
 {
     memo.Forget();
     ShadedCopyPlan plan;
-    if (state_->sketch || !PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan) ||
-        plan.copyRight <= plan.copyLeft || plan.copyBottom <= plan.copyTop)
+    if (state_->sketch || !PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan))
         return;
-    const QImage& destination = *plan.destination;
-    memo.firstRow_ = plan.firstRow;
-    memo.rowStart_.assign(1, 0);
-    memo.spans_.clear();
-    std::vector<Span>& rowSpans = state_->spans;
-    for (int row = plan.firstRow; row < plan.endRow; ++row) {
-        MergedRowSpans(state_->spanWalkers, plan.polygons, row, destination.width(), rowSpans);
-        if (!rowSpans.empty() && (row < plan.copyTop || row >= plan.copyBottom ||
-                                  rowSpans.front().from < plan.copyLeft || rowSpans.back().to > plan.copyRight))
-            return;
-        memo.spans_.insert(memo.spans_.end(), rowSpans.begin(), rowSpans.end());
-        memo.rowStart_.push_back(memo.spans_.size());
-    }
-    memo.pixels_ = destination.constBits();
-    memo.stride_ = destination.bytesPerLine();
-    memo.imageWidth_ = destination.width();
-    memo.imageHeight_ = destination.height();
-    memo.copy_ = Rect{plan.copyLeft, plan.copyTop, plan.copyRight, plan.copyBottom};
-    memo.sourceLeft_ = plan.sourceLeft;
-    memo.sourceTop_ = plan.sourceTop;
+    memo.valid_ = plan.TakeShading(memo.shading_, state_->spans);
+    memo.placement_ = plan.Placement();
     memo.source_ = source.target_;
-    memo.mask_ = plan.mask;
-    memo.changed_.assign(1, Rect{0, 0, destination.width(), destination.height()});
-    memo.valid_ = true;
+    memo.changed_.assign(1, Rect{0, 0, plan.destination->width(), plan.destination->height()});
 }
 
 bool DrawingSurface::FindShadingChanges(int x, int y, int width, int height, const DrawingSurface& source, int sx,
@@ -372,42 +345,20 @@ bool DrawingSurface::FindShadingChanges(int x, int y, int width, int height, con
     changes.clear();
     memo.pending_ = false;
     ShadedCopyPlan plan;
-    if (!memo.valid_ || !PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan))
+    // The placement takes only a const look at the pixels: bits() would
+    // count as a change.
+    if (!memo.valid_ || !PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan) ||
+        !(memo.placement_ == plan.Placement()) || !memo.source_.SharesPixelsWith(source.target_))
         return false;
-    const QImage& destination = *plan.destination;
-    const Rect copy{plan.copyLeft, plan.copyTop, plan.copyRight, plan.copyBottom};
-    // Only a const look at the pixels: bits() would count as a change.
-    const bool same = memo.pixels_ == destination.constBits() && memo.stride_ == destination.bytesPerLine() &&
-                      memo.imageWidth_ == destination.width() && memo.imageHeight_ == destination.height() &&
-                      memo.copy_ == copy && memo.sourceLeft_ == plan.sourceLeft &&
-                      memo.sourceTop_ == plan.sourceTop && memo.source_.SharesPixelsWith(source.target_) &&
-                      memo.mask_ == plan.mask;
-    if (!same)
+    const ShadedCopyMemo::Shading& old = memo.shading_;
+    ShadedCopyMemo::Shading& now = memo.pendingShading_;
+    if (!plan.TakeShading(now, state_->spans))
         return false;
-
-    // The new shading of every row, which must lie inside the copy.
-    std::vector<std::size_t>& rowStart = memo.pendingRowStart_;
-    std::vector<Span>& spans = memo.pendingSpans_;
-    rowStart.assign(1, 0);
-    spans.clear();
-    std::vector<Span>& rowSpans = state_->spans;
-    for (int row = plan.firstRow; row < plan.endRow; ++row) {
-        MergedRowSpans(state_->spanWalkers, plan.polygons, row, destination.width(), rowSpans);
-        if (!rowSpans.empty() && (row < plan.copyTop || row >= plan.copyBottom ||
-                                  rowSpans.front().from < plan.copyLeft || rowSpans.back().to > plan.copyRight))
-            return false;
-        spans.insert(spans.end(), rowSpans.begin(), rowSpans.end());
-        rowStart.push_back(spans.size());
-    }
-    memo.pendingFirstRow_ = plan.firstRow;
 
     std::vector<int> edges;
-    const int oldEnd = memo.firstRow_ + static_cast<int>(memo.rowStart_.size()) - 1;
-    const int first = std::min(plan.firstRow, memo.firstRow_);
-    const int end = std::max(plan.endRow, oldEnd);
-    for (int row = first; row < end; ++row) {
-        DifferingColumns(SpansOfRow(memo.spans_, memo.rowStart_, memo.firstRow_, row),
-                         SpansOfRow(spans, rowStart, plan.firstRow, row), edges);
+    const int end = std::max(now.EndRow(), old.EndRow());
+    for (int row = std::min(now.firstRow, old.firstRow); row < end; ++row) {
+        DifferingColumns(old.Row(row), now.Row(row), edges);
         for (std::size_t k = 0; k + 1 < edges.size(); k += 2)
             if (edges[k] < edges[k + 1])
                 changes.push_back(Rect{edges[k], row, edges[k + 1], row + 1});
@@ -419,8 +370,10 @@ bool DrawingSurface::FindShadingChanges(int x, int y, int width, int height, con
 bool DrawingSurface::RewriteShadedCopy(ShadedCopyMemo& memo, std::span<const Rect> areas)
 {
     QImage& destination = target_.Image();
-    if (!memo.valid_ || !memo.pending_ || state_->sketch || memo.pixels_ != std::as_const(destination).constBits() ||
-        memo.imageWidth_ != destination.width() || memo.imageHeight_ != destination.height())
+    const ShadedCopyMemo::Placement& placement = memo.placement_;
+    if (!memo.valid_ || !memo.pending_ || state_->sketch ||
+        placement.pixels != std::as_const(destination).constBits() || placement.imageWidth != destination.width() ||
+        placement.imageHeight != destination.height())
         return false;
     const Rect image{0, 0, destination.width(), destination.height()};
     std::vector<Rect> clipped;
@@ -428,7 +381,7 @@ bool DrawingSurface::RewriteShadedCopy(ShadedCopyMemo& memo, std::span<const Rec
         const Rect inside = Intersect(area, image);
         if (inside.IsEmpty())
             continue;
-        if (!(Intersect(inside, memo.copy_) == inside))
+        if (!(Intersect(inside, placement.copy) == inside))
             return false;
         clipped.push_back(inside);
     }
@@ -441,21 +394,18 @@ bool DrawingSurface::RewriteShadedCopy(ShadedCopyMemo& memo, std::span<const Rec
         for (const Rect& area : clipped) {
             for (int row = area.top; row < area.bottom; ++row) {
                 auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
-                WriteCopiedColumns(memo.source_, memo.sourceTop_ + (row - memo.copy_.top), memo.sourceLeft_,
-                                   memo.copy_.left, area.left, area.right,
-                                   SpansOfRow(memo.pendingSpans_, memo.pendingRowStart_, memo.pendingFirstRow_, row),
-                                   memo.mask_, out);
+                WriteCopiedColumns(memo.source_, placement.sourceTop + (row - placement.copy.top),
+                                   placement.sourceLeft, placement.copy.left, area.left, area.right,
+                                   memo.pendingShading_.Row(row), placement.mask, out);
             }
             if (area.Height() == 1)
                 AddChangedColumns(area.top, area.left, area.right, changed);
             else
                 changed.push_back(area);
         }
-        memo.pixels_ = bits;
+        memo.placement_.pixels = bits;
     }
-    memo.firstRow_ = memo.pendingFirstRow_;
-    std::swap(memo.rowStart_, memo.pendingRowStart_);
-    std::swap(memo.spans_, memo.pendingSpans_);
+    std::swap(memo.shading_, memo.pendingShading_);
     memo.pending_ = false;
     memo.changed_ = std::move(changed);
     return true;

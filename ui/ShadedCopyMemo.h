@@ -4,7 +4,9 @@
 #include "ui/Geometry.h"
 #include "ui/PolygonSpans.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ui {
@@ -26,28 +28,43 @@ public:
 private:
     friend class DrawingSurface;
 
+    // Where the copy went and what it came from, but for the source bitmap.
+    struct Placement {
+        const void* pixels = nullptr;
+        long long stride = 0;
+        int imageWidth = 0;
+        int imageHeight = 0;
+        Rect copy;
+        int sourceLeft = 0;
+        int sourceTop = 0;
+        std::uint32_t mask = 0;
+        friend bool operator==(const Placement&, const Placement&) = default;
+    };
+    // The merged shaded spans of rows firstRow on: row firstRow + k has
+    // spans[rowStart[k]] up to spans[rowStart[k + 1]].
+    struct Shading {
+        int firstRow = 0;
+        std::vector<std::size_t> rowStart{0};
+        std::vector<PolygonSpans::Span> spans;
+
+        int EndRow() const { return firstRow + static_cast<int>(rowStart.size()) - 1; }
+        std::span<const PolygonSpans::Span> Row(int row) const
+        {
+            if (row < firstRow || row >= EndRow())
+                return {};
+            const auto k = static_cast<std::size_t>(row - firstRow);
+            return std::span<const PolygonSpans::Span>(spans).subspan(rowStart[k], rowStart[k + 1] - rowStart[k]);
+        }
+    };
+
     bool valid_ = false;
-    // Where the copy went and what it came from.
-    const void* pixels_ = nullptr;
-    long long stride_ = 0;
-    int imageWidth_ = 0;
-    int imageHeight_ = 0;
-    Rect copy_;
-    int sourceLeft_ = 0;
-    int sourceTop_ = 0;
+    Placement placement_;
     Bitmap source_;
-    std::uint32_t mask_ = 0;
-    // The shaded spans of rows firstRow_ on: row firstRow_ + k has
-    // spans_[rowStart_[k]] up to spans_[rowStart_[k + 1]].
-    int firstRow_ = 0;
-    std::vector<std::size_t> rowStart_;
-    std::vector<PolygonSpans::Span> spans_;
+    Shading shading_;
     std::vector<Rect> changed_;
     // The shading found by FindShadingChanges, not yet written.
     bool pending_ = false;
-    int pendingFirstRow_ = 0;
-    std::vector<std::size_t> pendingRowStart_;
-    std::vector<PolygonSpans::Span> pendingSpans_;
+    Shading pendingShading_;
 };
 
 } // namespace ui
