@@ -191,25 +191,26 @@ void DrawOverlay(ui::DrawingSurface& surface, const FrameContent& content)
 
 // Draws the frame unturned into a surface: the base map's copy, the night,
 // the date line and the title. Parts outside the surface's bitmap are left
-// out, as every drawing call leaves them. A memo given remembers the copy,
-// and a sketch given takes down what was drawn over it.
-void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, ui::ShadedCopyMemo* memo = nullptr,
-                      std::vector<ui::SketchedDrawing>* overlay = nullptr)
+// out, as every drawing call leaves them. A memo given remembers the copy.
+void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, ui::ShadedCopyMemo* memo = nullptr)
 {
     CopyBaseAndShadeNight(surface, content.base, content.area, content.night, content.inputs.NightMask, memo);
-    if (overlay) {
-        overlay->clear();
-        surface.SketchInto(overlay);
-        DrawOverlay(surface, content);
-        surface.SketchInto(nullptr);
-    }
     DrawOverlay(surface, content);
 }
 
-// Remembers, without drawing, what DrawFrameContent would draw into a
-// surface that holds it already, drawn another way.
-void RememberFrameContent(ui::DrawingSurface& surface, const FrameContent& content, ui::ShadedCopyMemo& memo,
-                          std::vector<ui::SketchedDrawing>& overlay)
+// Takes down what DrawOverlay would draw into a surface, without drawing it.
+std::vector<ui::SketchedDrawing> SketchOverlay(ui::DrawingSurface& surface, const FrameContent& content)
+{
+    std::vector<ui::SketchedDrawing> sketch;
+    surface.SketchInto(&sketch);
+    DrawOverlay(surface, content);
+    surface.SketchInto(nullptr);
+    return sketch;
+}
+
+// Remembers, without drawing, the copy and shading that DrawFrameContent
+// would draw into a surface that holds them already, drawn another way.
+void RememberNightCopy(ui::DrawingSurface& surface, const FrameContent& content, ui::ShadedCopyMemo& memo)
 {
     const NightPolygons night(content.night);
     const MapAreaUnits& area = content.area;
@@ -217,10 +218,6 @@ void RememberFrameContent(ui::DrawingSurface& surface, const FrameContent& conte
         surface.RememberShadedCopy(area.left, area.top, area.right - area.left, area.bottom - area.top,
                                    content.base, area.left, area.top, night.All(), memo);
     });
-    overlay.clear();
-    surface.SketchInto(&overlay);
-    DrawOverlay(surface, content);
-    surface.SketchInto(nullptr);
 }
 
 // Qt's line drawing depends on where a line is cut at the edge of the
@@ -253,6 +250,41 @@ struct FramePiece {
     int width = 0;
     int shift = 0;
 };
+
+// Rewrites, in each piece of a frame whose image holds the memo's frame and
+// whose overlay is the memo's, only what changed: the columns whose shading
+// changed, and what lies over them, drawn again. Returns the rectangles
+// changed; nothing when a piece could not be rewritten (what the pieces
+// before it rewrote is then drawn over by a whole frame). A stroke that
+// meets the seam is never drawn again in pieces.
+std::optional<std::vector<ui::Rect>> RedrawWhereChanged(std::span<const FramePiece> pieces,
+                                                        std::span<const std::unique_ptr<ui::DrawingSurface>> surfaces,
+                                                        const FrameContent& content, FrameMemo& memo,
+                                                        bool strokesMeetSeam)
+{
+    std::array<std::vector<ui::Rect>, 2> changes;
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        if (!FindNightChanges(*surfaces[k], content.base, content.area, content.night, content.inputs.NightMask,
+                              memo.copies[k], changes[k]))
+            return std::nullopt;
+    std::vector<ui::Rect> changed;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        std::vector<ui::Rect>& areas = changes[k];
+        const std::vector<bool> redraw = OverlayMeeting(memo.overlays[k], areas);
+        const bool redrawing = std::find(redraw.begin(), redraw.end(), true) != redraw.end();
+        if ((redrawing && strokesMeetSeam) || !surfaces[k]->RewriteShadedCopy(memo.copies[k], areas))
+            return std::nullopt;
+        if (redrawing) {
+            surfaces[k]->DrawOnly(&redraw);
+            DrawOverlay(*surfaces[k], content);
+            surfaces[k]->DrawOnly(nullptr);
+        }
+        for (const ui::Rect& rect : memo.copies[k].Changed())
+            changed.push_back(
+                ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column, rect.bottom});
+    }
+    return changed;
+}
 
 // Draws the frame into the map area's bitmap turned, so that frame column
 // seamX lands at the left edge: what lies from the seam to the right edge
@@ -315,38 +347,12 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
             surface->SetViewportOrg(-piece.shift, 0);
         surfaces.push_back(std::move(surface));
     }
-    bool update = imageKept && memo.turn == turn && memo.width == width && memo.pieces == pieces.size();
-    std::vector<ui::SketchedDrawing> overlay;
-    for (std::size_t k = 0; update && k < pieces.size(); ++k) {
-        surfaces[k]->SketchInto(&overlay);
-        DrawOverlay(*surfaces[k], content);
-        surfaces[k]->SketchInto(nullptr);
-        update = overlay == memo.overlays[k];
-        overlay.clear();
-    }
-    std::vector<std::vector<ui::Rect>> changes(pieces.size());
-    for (std::size_t k = 0; update && k < pieces.size(); ++k)
-        update = FindNightChanges(*surfaces[k], content.base, area, content.night, content.inputs.NightMask,
-                                  memo.copies[k], changes[k]);
-    if (update) {
-        std::vector<ui::Rect> changed;
-        for (std::size_t k = 0; update && k < pieces.size(); ++k) {
-            std::vector<ui::Rect>& areas = changes[k];
-            const std::vector<bool> redraw = OverlayMeeting(memo.overlays[k], areas);
-            const bool redrawing = std::find(redraw.begin(), redraw.end(), true) != redraw.end();
-            update = !(redrawing && strokesMeetSeam) && surfaces[k]->RewriteShadedCopy(memo.copies[k], areas);
-            if (update && redrawing) {
-                surfaces[k]->DrawOnly(&redraw);
-                DrawOverlay(*surfaces[k], content);
-                surfaces[k]->DrawOnly(nullptr);
-            }
-            for (const ui::Rect& rect : memo.copies[k].Changed())
-                changed.push_back(ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column,
-                                           rect.bottom});
-        }
-        // A piece that could not be rewritten leaves the frame to be drawn
-        // whole; what the pieces before it rewrote is drawn over again.
-        if (update) {
+    std::array<std::vector<ui::SketchedDrawing>, 2> overlays;
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        overlays[k] = SketchOverlay(*surfaces[k], content);
+    if (imageKept && memo.turn == turn && memo.width == width && memo.pieces == pieces.size() &&
+        overlays == memo.overlays) {
+        if (auto changed = RedrawWhereChanged(pieces, surfaces, content, memo, strokesMeetSeam)) {
             memo.valid = true;
             return changed;
         }
@@ -362,11 +368,12 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     }
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         if (strokesMeetSeam)
-            RememberFrameContent(*surfaces[k], content, memo.copies[k], memo.overlays[k]);
+            RememberNightCopy(*surfaces[k], content, memo.copies[k]);
         else
-            DrawFrameContent(*surfaces[k], content, &memo.copies[k], &memo.overlays[k]);
+            DrawFrameContent(*surfaces[k], content, &memo.copies[k]);
         memo.valid = memo.valid && memo.copies[k].IsValid();
     }
+    memo.overlays = std::move(overlays);
     return std::nullopt;
 }
 
