@@ -4,7 +4,7 @@
 #include "app/TMapWindow.h"
 #include "dialogs/TMapOptDlg.h"
 #include "resources/DialogTemplates.h"
-#include "ui/Messages.h"
+#include "ui/window/Messages.h"
 
 #include <array>
 #include <iterator>

@@ -1,9 +1,9 @@
 #include "app/ProgramGlobals.h"
 
 #include "time/ComputerZone.h"
-#include "ui/StringTable.h"
-#include "ui/SystemClock.h"
-#include "ui/SystemTimeZone.h"
+#include "ui/resource/StringTable.h"
+#include "ui/system/SystemClock.h"
+#include "ui/system/SystemTimeZone.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Message.h"
+#include "ui/window/Message.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // Time, Set Date / Time: a warning, then the desktop's date-and-time tool.
 #include "app/ProgramGlobals.h"
 #include "app/TMapWindow.h"
-#include "ui/MessageBox.h"
-#include "ui/StringTable.h"
+#include "ui/resource/StringTable.h"
+#include "ui/window/MessageBox.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/SettingsFile.h"
 
-#include "ui/ProfileFile.h"
-#include "ui/StringTable.h"
+#include "ui/profile/ProfileFile.h"
+#include "ui/resource/StringTable.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "time/ClockSlot.h"
-#include "ui/Geometry.h"
-#include "ui/ProfileFile.h"
+#include "ui/draw/Geometry.h"
+#include "ui/profile/ProfileFile.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "app/TGrayWindow.h"
 
 #include "resources/CommandIds.h"
-#include "ui/Accessibility.h"
-#include "ui/Brush.h"
-#include "ui/DrawingSurface.h"
-#include "ui/Icon.h"
+#include "ui/access/Accessibility.h"
+#include "ui/draw/Brush.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/draw/Icon.h"
 
 namespace app {
 

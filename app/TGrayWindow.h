@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Window.h"
+#include "ui/window/Window.h"
 
 namespace app {
 

@@ -5,14 +5,14 @@
 #include "app/StartupChecks.h"
 #include "app/TMapWindow.h"
 #include "resources/CommandIds.h"
-#include "ui/Dialog.h"
-#include "ui/ExitRequests.h"
-#include "ui/MessageBox.h"
-#include "ui/Platform.h"
-#include "ui/ProfileFile.h"
-#include "ui/StringTable.h"
-#include "ui/SystemInfo.h"
-#include "ui/SystemNotices.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/profile/ProfileFile.h"
+#include "ui/resource/StringTable.h"
+#include "ui/system/ExitRequests.h"
+#include "ui/system/Platform.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/system/SystemNotices.h"
+#include "ui/window/MessageBox.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Application.h"
-#include "ui/MessageFilter.h"
+#include "ui/window/Application.h"
+#include "ui/window/MessageFilter.h"
 
 #include <memory>
 

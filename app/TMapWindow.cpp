@@ -9,14 +9,14 @@
 #include "time/CityTable.h"
 #include "time/ClockLayout.h"
 #include "time/TimeZoneTable.h"
-#include "ui/DisplayInfo.h"
-#include "ui/DrawingSurface.h"
-#include "ui/HelpEngine.h"
-#include "ui/MessageBox.h"
-#include "ui/ProgramStart.h"
-#include "ui/StringTable.h"
-#include "ui/SystemInfo.h"
-#include "ui/WindowClass.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/help/HelpEngine.h"
+#include "ui/resource/StringTable.h"
+#include "ui/system/DisplayInfo.h"
+#include "ui/system/ProgramStart.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/MessageBox.h"
+#include "ui/window/WindowClass.h"
 
 #include <algorithm>
 

@@ -9,14 +9,14 @@
 #include "time/ClockDisplay.h"
 #include "time/ClockLayout.h"
 #include "time/ClockSlot.h"
+#include "time/IntlSettings.h"
 #include "time/TClockWindow.h"
 #include "time/ZoneTransfer.h"
-#include "time/IntlSettings.h"
-#include "ui/AccessibleRegion.h"
-#include "ui/Menu.h"
-#include "ui/Resource.h"
-#include "ui/TransferData.h"
-#include "ui/Window.h"
+#include "ui/access/AccessibleRegion.h"
+#include "ui/dialog/TransferData.h"
+#include "ui/resource/Resource.h"
+#include "ui/window/Menu.h"
+#include "ui/window/Window.h"
 
 #include <array>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "app/TMapWindow.h"
 #include "time/TTimeZoneDlg.h"
 #include "time/TimeZoneTable.h"
-#include "ui/Dialog.h"
-#include "ui/Text.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/resource/Text.h"
 
 #include <string>
 #include <vector>

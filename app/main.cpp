@@ -2,9 +2,9 @@
 // with the program's resources, then the program's own start-up.
 #include "app/TMapApp.h"
 #include "resources/InstallResources.h"
-#include "ui/CommandLine.h"
-#include "ui/Messages.h"
-#include "ui/Platform.h"
+#include "ui/system/CommandLine.h"
+#include "ui/system/Platform.h"
+#include "ui/window/Messages.h"
 
 int main(int argc, char** argv)
 {

@@ -4,8 +4,8 @@
 #include "map/BaseMap.h"
 #include "map/GeoData.h"
 #include "map/MapTransform.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
 
 #include <benchmark/benchmark.h>
 

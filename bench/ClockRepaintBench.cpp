@@ -8,10 +8,10 @@
 #include "time/CityTable.h"
 #include "time/ClockDisplay.h"
 #include "time/TClockWindow.h"
-#include "ui/Messages.h"
-#include "ui/Resource.h"
-#include "ui/SystemClock.h"
-#include "ui/Window.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemClock.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Window.h"
 
 #include <QCoreApplication>
 

@@ -3,9 +3,9 @@
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "time/IntlSettings.h"
-#include "ui/Geometry.h"
-#include "ui/Resource.h"
-#include "ui/SystemClock.h"
+#include "ui/draw/Geometry.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemClock.h"
 
 // The inputs of a frame of this size as the program paints it for a computer
 // on Greenwich time: the shipped map data and sun table, the clock and

@@ -9,9 +9,9 @@
 #include "app/ProgramGlobals.h"
 #include "app/TMapWindow.h"
 #include "resources/InstallResources.h"
-#include "ui/Messages.h"
-#include "ui/ProfileFile.h"
-#include "ui/SystemClock.h"
+#include "ui/profile/ProfileFile.h"
+#include "ui/system/SystemClock.h"
+#include "ui/window/Messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

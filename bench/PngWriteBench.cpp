@@ -6,10 +6,10 @@
 #include "map/FramePaint.h"
 #include "resources/InstallResources.h"
 #include "time/IntlSettings.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
-#include "ui/PngFile.h"
-#include "ui/SystemClock.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/draw/PngFile.h"
+#include "ui/system/SystemClock.h"
 
 #include <QFileInfo>
 #include <QImage>

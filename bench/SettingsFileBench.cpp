@@ -4,7 +4,7 @@
 // set. Both cost one parse of the file, not one per key.
 #include "app/SettingsFile.h"
 #include "resources/InstallResources.h"
-#include "ui/ProfileFile.h"
+#include "ui/profile/ProfileFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // next to TimerRepaintWithClocks, which they precede on every tick.
 #include "app/ProgramGlobals.h"
 #include "resources/InstallResources.h"
-#include "ui/ProfileFile.h"
-#include "ui/SystemClock.h"
+#include "ui/profile/ProfileFile.h"
+#include "ui/system/SystemClock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "dialogs/ClockTransfer.h"
 
-#include "ui/StringTable.h"
+#include "ui/resource/StringTable.h"
 
 namespace dialogs {
 

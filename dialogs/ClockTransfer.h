@@ -1,7 +1,7 @@
 #pragma once
 
 #include "time/ClockSlot.h"
-#include "ui/TransferData.h"
+#include "ui/dialog/TransferData.h"
 
 #include <array>
 #include <memory>

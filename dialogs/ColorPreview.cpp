@@ -1,7 +1,7 @@
 #include "dialogs/ColorPreview.h"
 
-#include "ui/Brush.h"
-#include "ui/Pen.h"
+#include "ui/draw/Brush.h"
+#include "ui/draw/Pen.h"
 
 namespace dialogs {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/DrawingSurface.h"
-#include "ui/Geometry.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/draw/Geometry.h"
 
 #include <cstdint>
 

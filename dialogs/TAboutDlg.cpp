@@ -1,6 +1,6 @@
 #include "dialogs/TAboutDlg.h"
 
-#include "ui/SystemInfo.h"
+#include "ui/system/SystemInfo.h"
 
 namespace dialogs {
 

@@ -1,7 +1,7 @@
 #include "dialogs/TBaseDialog.h"
 
-#include "ui/HelpEngine.h"
-#include "ui/SystemInfo.h"
+#include "ui/help/HelpEngine.h"
+#include "ui/system/SystemInfo.h"
 
 namespace dialogs {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 
 #include <cstdint>
 #include <string>

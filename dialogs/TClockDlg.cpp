@@ -2,10 +2,10 @@
 
 #include "dialogs/TOneCityDlg.h"
 #include "time/CityTable.h"
-#include "ui/ComboBox.h"
-#include "ui/Static.h"
-#include "ui/StringTable.h"
-#include "ui/Text.h"
+#include "ui/dialog/ComboBox.h"
+#include "ui/dialog/Static.h"
+#include "ui/resource/StringTable.h"
+#include "ui/resource/Text.h"
 
 namespace dialogs {
 

@@ -3,8 +3,8 @@
 #include "dialogs/ClockTransfer.h"
 #include "dialogs/TBaseDialog.h"
 #include "time/ClockSlot.h"
-#include "ui/Resource.h"
-#include "ui/TransferData.h"
+#include "ui/dialog/TransferData.h"
+#include "ui/resource/Resource.h"
 
 #include <array>
 #include <cstdint>

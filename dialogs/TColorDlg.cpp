@@ -1,9 +1,9 @@
 #include "dialogs/TColorDlg.h"
 
 #include "dialogs/ColorPreview.h"
-#include "ui/CheckBox.h"
-#include "ui/DrawingSurface.h"
-#include "ui/Messages.h"
+#include "ui/dialog/CheckBox.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/window/Messages.h"
 
 namespace dialogs {
 

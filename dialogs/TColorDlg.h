@@ -2,7 +2,7 @@
 
 #include "dialogs/ColorTransfer.h"
 #include "dialogs/TBaseDialog.h"
-#include "ui/ScrollBar.h"
+#include "ui/dialog/ScrollBar.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "dialogs/TMapOptCheckBox.h"
 
 #include "dialogs/TMapOptDlg.h"
-#include "ui/Messages.h"
+#include "ui/window/Messages.h"
 
 namespace dialogs {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CheckBox.h"
+#include "ui/dialog/CheckBox.h"
 
 namespace dialogs {
 

@@ -1,7 +1,7 @@
 #include "dialogs/TMapOptDlg.h"
 
-#include "ui/Messages.h"
-#include "ui/RadioButton.h"
+#include "ui/dialog/RadioButton.h"
+#include "ui/window/Messages.h"
 
 namespace dialogs {
 

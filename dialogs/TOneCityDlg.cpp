@@ -1,6 +1,6 @@
 #include "dialogs/TOneCityDlg.h"
 
-#include "ui/ListBox.h"
+#include "ui/dialog/ListBox.h"
 
 namespace dialogs {
 

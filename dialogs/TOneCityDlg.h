@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/TBaseDialog.h"
-#include "ui/TransferData.h"
+#include "ui/dialog/TransferData.h"
 
 #include <cstdint>
 #include <string>

@@ -10,7 +10,7 @@
 #include "time/DaylightSaving.h"
 #include "time/IntlSettings.h"
 #include "time/TimeZoneTable.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 #include <cstdint>
 #include <string>

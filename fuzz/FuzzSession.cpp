@@ -1,8 +1,8 @@
 #include "fuzz/FuzzSession.h"
 
 #include "resources/InstallResources.h"
-#include "ui/Platform.h"
-#include "ui/ProgramInfo.h"
+#include "ui/system/Platform.h"
+#include "ui/system/ProgramInfo.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -9,10 +9,10 @@
 #include "map/MapTransform.h"
 #include "time/IntlSettings.h"
 #include "time/TimeZoneTable.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
-#include "ui/Resource.h"
-#include "ui/SystemClock.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemClock.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // Any help file text: parsed into pages, each page turned into the help
 // window's HTML, in which the file's own text can never open a tag.
 #include "fuzz/FuzzSession.h"
-#include "ui/HelpFile.h"
+#include "ui/help/HelpFile.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // bytes as the same writes one by one.
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzSession.h"
-#include "ui/ProfileFile.h"
+#include "ui/profile/ProfileFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -13,8 +13,8 @@
 #include "time/ComputerZone.h"
 #include "time/IntlSettings.h"
 #include "time/TimeZoneTable.h"
-#include "ui/SystemClock.h"
-#include "ui/Text.h"
+#include "ui/resource/Text.h"
+#include "ui/system/SystemClock.h"
 
 #include <cstdint>
 #include <cstdio>

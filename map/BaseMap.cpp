@@ -2,7 +2,7 @@
 
 #include "map/GeoWalk.h"
 #include "map/MapUnits.h"
-#include "ui/DrawingSurface.h"
+#include "ui/draw/DrawingSurface.h"
 
 namespace map {
 

@@ -3,7 +3,7 @@
 #include "map/BaseMapColours.h"
 #include "map/GeoData.h"
 #include "map/MapView.h"
-#include "ui/Resource.h"
+#include "ui/resource/Resource.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Colour.h"
+#include "ui/draw/Colour.h"
 
 #include <cstdint>
 

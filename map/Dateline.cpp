@@ -5,9 +5,9 @@
 #include "map/SunPosition.h"
 #include "time/ShortDateFormat.h"
 #include "time/TimeZoneTable.h"
-#include "ui/DrawingSurface.h"
-#include "ui/StringTable.h"
-#include "ui/SystemClock.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/resource/StringTable.h"
+#include "ui/system/SystemClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "map/TextColours.h"
 #include "time/Calendar.h"
 #include "time/IntlSettings.h"
-#include "ui/Colour.h"
-#include "ui/Resource.h"
+#include "ui/draw/Colour.h"
+#include "ui/resource/Resource.h"
 
 #include <array>
 #include <string>

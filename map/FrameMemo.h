@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/ShadedCopyMemo.h"
-#include "ui/SketchedDrawing.h"
+#include "ui/draw/ShadedCopyMemo.h"
+#include "ui/draw/SketchedDrawing.h"
 
 #include <array>
 #include <cstddef>

@@ -9,8 +9,8 @@
 #include "map/SunPosition.h"
 #include "map/Title.h"
 #include "time/UniversalTime.h"
-#include "ui/DrawingSurface.h"
-#include "ui/SystemClock.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/system/SystemClock.h"
 
 #include <algorithm>
 #include <array>

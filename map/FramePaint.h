@@ -5,13 +5,13 @@
 #include "map/MapView.h"
 #include "map/SunPosition.h"
 #include "time/IntlSettings.h"
-#include "ui/Bitmap.h"
-#include "ui/Cursor.h"
-#include "ui/Geometry.h"
-#include "ui/Resource.h"
-#include "ui/Selection.h"
-#include "ui/SystemClock.h"
-#include "ui/SystemInfo.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/Geometry.h"
+#include "ui/draw/Selection.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemClock.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/Cursor.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Resource.h"
+#include "ui/resource/Resource.h"
 
 namespace map {
 

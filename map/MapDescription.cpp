@@ -4,7 +4,7 @@
 #include "time/Calendar.h"
 #include "time/TimeZoneTable.h"
 #include "time/UniversalTime.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "map/MapTransform.h"
 
-#include "ui/DrawingSurface.h"
+#include "ui/draw/DrawingSurface.h"
 
 namespace map {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "map/MapView.h"
-#include "ui/Geometry.h"
+#include "ui/draw/Geometry.h"
 
 namespace ui {
 class DrawingSurface;

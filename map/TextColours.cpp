@@ -1,7 +1,7 @@
 #include "map/TextColours.h"
 
 #include "map/BaseMapColours.h"
-#include "ui/DrawingSurface.h"
+#include "ui/draw/DrawingSurface.h"
 
 namespace map {
 

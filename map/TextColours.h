@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Selection.h"
+#include "ui/draw/Selection.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "map/Title.h"
 
 #include "map/Dateline.h"
-#include "ui/DrawingSurface.h"
-#include "ui/StringTable.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/resource/StringTable.h"
 
 #include <cmath>
 #include <string>

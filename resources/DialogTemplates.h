@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
-#include "ui/Messages.h"
+#include "ui/dialog/DialogTemplate.h"
+#include "ui/window/Messages.h"
 
 #include <cstdint>
 

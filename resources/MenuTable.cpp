@@ -1,9 +1,9 @@
 #include "resources/MenuTable.h"
 
 #include "resources/CommandIds.h"
-#include "ui/Accelerators.h"
-#include "ui/Menu.h"
-#include "ui/Messages.h"
+#include "ui/window/Accelerators.h"
+#include "ui/window/Menu.h"
+#include "ui/window/Messages.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "resources/StringTable.h"
 
-#include "ui/StringTable.h"
+#include "ui/resource/StringTable.h"
 
 #include <array>
 

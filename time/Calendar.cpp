@@ -1,6 +1,6 @@
 #include "time/Calendar.h"
 
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "time/CityTable.h"
 
-#include "ui/StringTable.h"
+#include "ui/resource/StringTable.h"
 
 #include <algorithm>
 

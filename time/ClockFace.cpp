@@ -3,7 +3,7 @@
 #include "time/ClockTimeFormat.h"
 #include "time/DaylightSaving.h"
 #include "time/UniversalTime.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 namespace worldtime {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "time/ClockDisplay.h"
-#include "ui/Colour.h"
-#include "ui/Geometry.h"
+#include "ui/draw/Colour.h"
+#include "ui/draw/Geometry.h"
 
 #include <cstdint>
 #include <string>

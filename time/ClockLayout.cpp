@@ -1,10 +1,10 @@
 #include "time/ClockLayout.h"
 
 #include "time/TClockWindow.h"
-#include "ui/DrawingSurface.h"
-#include "ui/Messages.h"
-#include "ui/StringTable.h"
-#include "ui/Window.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/resource/StringTable.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Window.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "time/ClockTimeFormat.h"
 
 #include "time/UniversalTime.h"
-#include "ui/StringTable.h"
-#include "ui/Text.h"
+#include "ui/resource/StringTable.h"
+#include "ui/resource/Text.h"
 
 namespace worldtime {
 

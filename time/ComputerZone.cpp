@@ -2,10 +2,10 @@
 
 #include "time/DecimalValue.h"
 #include "time/TimeZoneTable.h"
-#include "ui/ProfileFile.h"
-#include "ui/StringTable.h"
-#include "ui/SystemClock.h"
-#include "ui/SystemTimeZone.h"
+#include "ui/profile/ProfileFile.h"
+#include "ui/resource/StringTable.h"
+#include "ui/system/SystemClock.h"
+#include "ui/system/SystemTimeZone.h"
 
 #include <cstdio>
 #include <cstdlib>

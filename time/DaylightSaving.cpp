@@ -1,6 +1,6 @@
 #include "time/DaylightSaving.h"
 
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 namespace worldtime {
 

@@ -1,8 +1,8 @@
 #include "time/IntlSettings.h"
 
 #include "time/DecimalValue.h"
-#include "ui/StringTable.h"
-#include "ui/SystemProfile.h"
+#include "ui/profile/SystemProfile.h"
+#include "ui/resource/StringTable.h"
 
 namespace worldtime {
 

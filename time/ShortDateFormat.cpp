@@ -1,6 +1,6 @@
 #include "time/ShortDateFormat.h"
 
-#include "ui/Text.h"
+#include "ui/resource/Text.h"
 
 #include <array>
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "time/ClockDescription.h"
 #include "time/ClockFace.h"
-#include "ui/Accessibility.h"
-#include "ui/DrawingSurface.h"
-#include "ui/StringTable.h"
+#include "ui/access/Accessibility.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/resource/StringTable.h"
 
 namespace worldtime {
 

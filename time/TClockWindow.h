@@ -2,8 +2,8 @@
 
 #include "time/ClockDisplay.h"
 #include "time/ClockFace.h"
-#include "ui/Bitmap.h"
-#include "ui/Window.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/window/Window.h"
 
 #include <optional>
 

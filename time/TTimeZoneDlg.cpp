@@ -1,7 +1,7 @@
 #include "time/TTimeZoneDlg.h"
 
-#include "ui/CheckBox.h"
-#include "ui/ListBox.h"
+#include "ui/dialog/CheckBox.h"
+#include "ui/dialog/ListBox.h"
 
 namespace worldtime {
 

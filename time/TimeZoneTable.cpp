@@ -1,6 +1,6 @@
 #include "time/TimeZoneTable.h"
 
-#include "ui/StringTable.h"
+#include "ui/resource/StringTable.h"
 
 #include <array>
 

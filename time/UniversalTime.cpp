@@ -2,7 +2,7 @@
 
 #include "time/DaylightSaving.h"
 #include "time/TimeZoneTable.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 namespace worldtime {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TransferData.h"
+#include "ui/dialog/TransferData.h"
 
 #include <cstdint>
 #include <memory>

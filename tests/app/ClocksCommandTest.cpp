@@ -7,9 +7,9 @@
 #include "app/TMapApp.h"
 #include "app/TMapWindow.h"
 #include "tests/support/DialogDriver.h"
-#include "ui/HelpEngine.h"
-#include "ui/MessageFilter.h"
-#include "ui/WindowClass.h"
+#include "ui/help/HelpEngine.h"
+#include "ui/window/MessageFilter.h"
+#include "ui/window/WindowClass.h"
 
 #include <QAction>
 #include <QComboBox>

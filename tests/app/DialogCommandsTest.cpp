@@ -3,10 +3,10 @@
 
 #include "app/TMapApp.h"
 #include "resources/CommandIds.h"
-#include "ui/MessageFilter.h"
-#include "ui/Messages.h"
-#include "ui/ProgramStart.h"
-#include "ui/Window.h"
+#include "ui/system/ProgramStart.h"
+#include "ui/window/MessageFilter.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Window.h"
 
 #include <QLabel>
 #include <QPushButton>

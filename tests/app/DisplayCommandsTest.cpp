@@ -7,10 +7,10 @@
 #include "app/TMapWindow.h"
 #include "resources/CommandIds.h"
 #include "tests/support/DialogDriver.h"
-#include "ui/Application.h"
-#include "ui/DrawingSurface.h"
-#include "ui/NativeWindow.h"
-#include "ui/SystemInfo.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/Application.h"
+#include "ui/window/NativeWindow.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -5,11 +5,11 @@
 // opens.
 #include "app/ProgramGlobals.h"
 #include "app/TMapWindow.h"
-#include "ui/HelpEngine.h"
-#include "ui/ProfileFile.h"
-#include "ui/SystemClock.h"
-#include "ui/SystemInfo.h"
-#include "ui/WindowClass.h"
+#include "ui/help/HelpEngine.h"
+#include "ui/profile/ProfileFile.h"
+#include "ui/system/SystemClock.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/WindowClass.h"
 
 #include <QAbstractButton>
 #include <QApplication>

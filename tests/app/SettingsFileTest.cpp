@@ -1,6 +1,6 @@
 #include "app/SettingsFile.h"
 
-#include "ui/ProfileFile.h"
+#include "ui/profile/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // settings files.
 #include "app/SettingsFile.h"
 #include "tests/app/processes/ExitSets.h"
-#include "ui/ProfileDocument.h"
+#include "ui/profile/ProfileDocument.h"
 
 #include <QDir>
 #include <QFile>

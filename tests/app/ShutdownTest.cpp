@@ -4,11 +4,11 @@
 
 #include "app/TMapApp.h"
 #include "resources/CommandIds.h"
-#include "ui/ExitRequests.h"
-#include "ui/Messages.h"
-#include "ui/ProgramStart.h"
-#include "ui/NativeWindow.h"
-#include "ui/Window.h"
+#include "ui/system/ExitRequests.h"
+#include "ui/system/ProgramStart.h"
+#include "ui/window/Messages.h"
+#include "ui/window/NativeWindow.h"
+#include "ui/window/Window.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "resources/CommandIds.h"
 #include "time/ClockFace.h"
 #include "time/ComputerZone.h"
-#include "ui/Messages.h"
-#include "ui/NativeWindow.h"
+#include "ui/window/Messages.h"
+#include "ui/window/NativeWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

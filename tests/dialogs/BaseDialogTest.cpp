@@ -2,9 +2,9 @@
 // button's topic.
 #include "DialogFixture.h"
 #include "dialogs/TBaseDialog.h"
-#include "ui/HelpEngine.h"
-#include "ui/SystemInfo.h"
-#include "ui/Window.h"
+#include "ui/help/HelpEngine.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "dialogs/TOneCityDlg.h"
 #include "tests/support/DialogDriver.h"
 #include "time/CityTable.h"
-#include "ui/ComboBox.h"
-#include "ui/HelpEngine.h"
-#include "ui/Resource.h"
-#include "ui/Static.h"
-#include "ui/SystemInfo.h"
-#include "ui/Window.h"
-#include "ui/WindowClass.h"
+#include "ui/dialog/ComboBox.h"
+#include "ui/dialog/Static.h"
+#include "ui/help/HelpEngine.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowClass.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "DialogFixture.h"
 
 #include "dialogs/TColorDlg.h"
-#include "ui/Colour.h"
-#include "ui/DrawingSurface.h"
+#include "ui/draw/Colour.h"
+#include "ui/draw/DrawingSurface.h"
 
 #include <QScrollBar>
 #include <QStyle>

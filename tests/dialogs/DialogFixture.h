@@ -4,11 +4,11 @@
 // steps drive once the dialog is up, and the clicks a user gives (keys and
 // settling are testsupport's, as for every dialog test).
 #include "tests/support/DialogDriver.h"
-#include "ui/Dialog.h"
-#include "ui/HelpEngine.h"
-#include "ui/SystemInfo.h"
-#include "ui/Window.h"
-#include "ui/WindowClass.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/help/HelpEngine.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowClass.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "map/BaseMap.h"
 
-#include "TestPrinters.h"
 #include "GeoBytes.h"
+#include "TestPrinters.h"
 #include "map/BaseMapColours.h"
 #include "map/MapTransform.h"
 #include "map/MapUnits.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
 
 #include <gtest/gtest.h>
 

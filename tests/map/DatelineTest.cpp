@@ -6,9 +6,9 @@
 #include "tests/map/GeoBytes.h"
 #include "time/IntlSettings.h"
 #include "time/TimeZoneTable.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
-#include "ui/SystemClock.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/system/SystemClock.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
 // One paint of the map: the cached base map, the night shading, the turn,
 // and what happens when the bitmaps or the memory cannot be had.
+#include "map/Dateline.h"
 #include "map/FramePaint.h"
 #include "map/MapTransform.h"
 #include "map/MapView.h"
-#include "map/Dateline.h"
 #include "map/Seam.h"
 #include "tests/map/GeoBytes.h"
 #include "tests/map/SunTableBytes.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
-#include "ui/Cursor.h"
-#include "ui/SystemClock.h"
-#include "ui/SystemInfo.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/system/SystemClock.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/Cursor.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

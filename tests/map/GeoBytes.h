@@ -1,7 +1,7 @@
 #pragma once
 
 #include "map/MapUnits.h"
-#include "ui/Resource.h"
+#include "ui/resource/Resource.h"
 
 #include <cstdint>
 #include <initializer_list>

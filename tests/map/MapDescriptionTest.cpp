@@ -3,7 +3,7 @@
 // date line.
 #include "map/MapDescription.h"
 #include "time/IntlSettings.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "map/MapTransform.h"
 
 #include "map/MapView.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "map/MapTransform.h"
 #include "map/MapView.h"
 #include "map/NightRegion.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
 
 #include <gtest/gtest.h>
 

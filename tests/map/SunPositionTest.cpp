@@ -4,8 +4,8 @@
 #include "map/SunTable.h"
 #include "tests/map/SunTableBytes.h"
 #include "time/UniversalTime.h"
-#include "ui/Resource.h"
-#include "ui/SystemClock.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemClock.h"
 
 #include <gtest/gtest.h>
 

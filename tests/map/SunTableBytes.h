@@ -1,7 +1,7 @@
 #pragma once
 
 #include "map/SunTable.h"
-#include "ui/Resource.h"
+#include "ui/resource/Resource.h"
 
 #include <bit>
 #include <cstdint>

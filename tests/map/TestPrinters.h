@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Colour.h"
-#include "ui/Geometry.h"
+#include "ui/draw/Colour.h"
+#include "ui/draw/Geometry.h"
 
 #include <ostream>
 

@@ -3,9 +3,9 @@
 #include "map/MapTransform.h"
 #include "map/MapView.h"
 #include "map/Title.h"
-#include "ui/Bitmap.h"
-#include "ui/DrawingSurface.h"
-#include "ui/StringTable.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/resource/StringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // program's resources installed and a private settings directory, so that no
 // test reads or writes the developer's own settings.
 #include "resources/InstallResources.h"
+#include "ui/access/Accessibility.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     if (!std::getenv("XDG_RUNTIME_DIR"))
         setenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8().constData(), 1);
     QApplication app(argc, argv);
+    ui::InstallAccessibility();
     resources::InstallResources();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -5,8 +5,8 @@
 #include "ClockWindowFixture.h"
 #include "time/ClockDescription.h"
 #include "time/TClockWindow.h"
-#include "ui/NativeWindow.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
+#include "ui/window/NativeWindow.h"
 
 #include <QAccessible>
 #include <gtest/gtest.h>

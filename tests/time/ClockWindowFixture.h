@@ -5,8 +5,8 @@
 #include "MainWindowStandIn.h"
 #include "time/CityTable.h"
 #include "time/TClockWindow.h"
-#include "ui/Resource.h"
-#include "ui/SystemClock.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemClock.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -6,13 +6,13 @@
 #include "MainWindowStandIn.h"
 #include "time/ClockFace.h"
 #include "time/TClockWindow.h"
-#include "ui/DrawingSurface.h"
-#include "ui/Messages.h"
-#include "ui/NativeWindow.h"
-#include "ui/Resource.h"
-#include "ui/SystemClock.h"
-#include "ui/Window.h"
-#include "ui/WindowClass.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemClock.h"
+#include "ui/window/Messages.h"
+#include "ui/window/NativeWindow.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowClass.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "time/ComputerZone.h"
 
-#include "ui/ProfileFile.h"
-#include "ui/SystemClock.h"
-#include "ui/SystemTimeZone.h"
+#include "ui/profile/ProfileFile.h"
+#include "ui/system/SystemClock.h"
+#include "ui/system/SystemTimeZone.h"
 
 #include <gtest/gtest.h>
 

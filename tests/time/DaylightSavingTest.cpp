@@ -2,7 +2,7 @@
 
 #include "CityFixture.h"
 #include "time/CityTable.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 #include <gtest/gtest.h>
 

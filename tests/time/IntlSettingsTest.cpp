@@ -1,8 +1,8 @@
 #include "time/IntlSettings.h"
 
-#include "ui/ProfileFile.h"
-#include "ui/SystemProfile.h"
-#include "ui/Text.h"
+#include "ui/profile/ProfileFile.h"
+#include "ui/profile/SystemProfile.h"
+#include "ui/resource/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/DrawingSurface.h"
-#include "ui/Messages.h"
-#include "ui/Window.h"
-#include "ui/WindowClass.h"
+#include "ui/draw/DrawingSurface.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowClass.h"
 
 // Stands in for the main window in the clock tests: a top-level window of
 // 640 × 480 that registers the program's window class with its blue

@@ -3,8 +3,8 @@
 #include "time/UniversalTime.h"
 
 #include "CityFixture.h"
-#include "ui/Resource.h"
-#include "ui/SystemClock.h"
+#include "ui/resource/Resource.h"
+#include "ui/system/SystemClock.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -3,7 +3,7 @@
 #include "CityFixture.h"
 #include "time/CityTable.h"
 #include "time/ClockTimeFormat.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 #include <gtest/gtest.h>
 

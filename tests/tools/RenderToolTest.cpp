@@ -2,8 +2,8 @@
 // settings directory.
 #include "app/ProgramGlobals.h"
 #include "app/TMapWindow.h"
-#include "ui/NativeWindow.h"
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
+#include "ui/window/NativeWindow.h"
 
 #include <QApplication>
 #include <QDir>

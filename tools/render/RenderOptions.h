@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SystemClock.h"
+#include "ui/system/SystemClock.h"
 
 #include <optional>
 #include <string>

@@ -8,9 +8,9 @@
 #include "map/Seam.h"
 #include "resources/InstallResources.h"
 #include "time/ClockFace.h"
-#include "ui/SystemClock.h"
-#include "ui/SystemInfo.h"
-#include "ui/WindowCapture.h"
+#include "ui/system/SystemClock.h"
+#include "ui/system/SystemInfo.h"
+#include "ui/window/WindowCapture.h"
 
 #include <QApplication>
 #include <QDir>

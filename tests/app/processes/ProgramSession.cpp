@@ -5,10 +5,10 @@
 #include "app/TMapApp.h"
 #include "resources/CommandIds.h"
 #include "resources/InstallResources.h"
-#include "ui/Messages.h"
-#include "ui/Platform.h"
-#include "ui/ProgramInfo.h"
-#include "ui/Window.h"
+#include "ui/system/Platform.h"
+#include "ui/system/ProgramInfo.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Window.h"
 
 #include <QTimer>
 

@@ -1,0 +1,47 @@
+#include "ui/dialog/CheckBox.h"
+
+#include "ui/window/Messages.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+
+namespace ui {
+
+TCheckBox::TCheckBox(TDialog* parent, int resourceId) : TControl(parent, resourceId) { EnableTransfer(); }
+
+const ResponseTable& TCheckBox::ClassResponses()
+{
+    static const ResponseTable table = MakeResponseTable<TCheckBox, TControl>({});
+    return table;
+}
+
+bool TCheckBox::Accepts(ControlClass controlClass, std::uint32_t style) const
+{
+    const std::uint32_t type = style & BS_TYPEMASK;
+    return controlClass == ControlClass::Button && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX);
+}
+
+void TCheckBox::Transfer(void* field, TransferDirection direction)
+{
+    auto& state = *static_cast<std::uint16_t*>(field);
+    if (direction == TransferDirection::SetData)
+        SetCheck(state);
+    else
+        state = GetCheck();
+}
+
+std::uint16_t TCheckBox::GetCheck() const
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(Widget());
+    return button && button->isChecked() ? BF_CHECKED : BF_UNCHECKED;
+}
+
+void TCheckBox::SetCheck(std::uint16_t state)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Widget()))
+        button->setChecked(state == BF_CHECKED);
+}
+
+void TCheckBox::BNClicked(TMessage&) {}
+
+} // namespace ui

@@ -1,0 +1,158 @@
+#include "ui/dialog/ListBox.h"
+
+#include "ui/dialog/ListSearch.h"
+#include "ui/dialog/TransferData.h"
+#include "ui/window/Messages.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace ui {
+
+namespace {
+
+QListWidget* ListOf(QWidget* widget) { return qobject_cast<QListWidget*>(widget); }
+
+std::vector<QString> EntriesOf(const QListWidget& list)
+{
+    std::vector<QString> entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries.push_back(list.item(i)->text());
+    return entries;
+}
+
+} // namespace
+
+TListBox::TListBox(TDialog* parent, int resourceId) : TControl(parent, resourceId) { EnableTransfer(); }
+
+bool TListBox::Accepts(ControlClass controlClass, std::uint32_t) const { return controlClass == ControlClass::ListBox; }
+
+void TListBox::Transfer(void* field, TransferDirection direction)
+{
+    auto& data = *static_cast<ListData*>(field);
+    if (direction == TransferDirection::SetData) {
+        ClearList();
+        for (const std::string& text : data.Strings)
+            AddString(text);
+        const std::string selected = data.GetSelString();
+        int index = -1;
+        if (!data.SelectedStrings.empty())
+            for (int i = 0; i < GetCount() && index < 0; ++i)
+                if (GetString(i) == selected)
+                    index = i;
+        SetSelIndex(index);
+        return;
+    }
+    data.Strings.clear();
+    for (int i = 0; i < GetCount(); ++i)
+        data.Strings.push_back(GetString(i));
+    data.SelectedStrings.clear();
+    if (GetSelIndex() >= 0)
+        data.SelectedStrings.push_back(GetSelString());
+}
+
+int TListBox::AddString(const std::string& text)
+{
+    QListWidget* list = ListOf(Widget());
+    if (!list)
+        return -1;
+    const QSignalBlocker quiet(list);
+    const QString entry = QString::fromStdString(text);
+    int index = list->count();
+    if (list->property(kSortedProperty).toBool())
+        index = SortedInsertIndex(EntriesOf(*list), entry);
+    list->insertItem(index, entry);
+    return index;
+}
+
+int TListBox::InsertString(const std::string& text, int index)
+{
+    QListWidget* list = ListOf(Widget());
+    if (!list || index > list->count())
+        return -1;
+    const QSignalBlocker quiet(list);
+    if (index < 0)
+        index = list->count();
+    list->insertItem(index, QString::fromStdString(text));
+    return index;
+}
+
+int TListBox::DeleteString(int index)
+{
+    QListWidget* list = ListOf(Widget());
+    if (!list || index < 0 || index >= list->count())
+        return -1;
+    const QSignalBlocker quiet(list);
+    delete list->takeItem(index);
+    return list->count();
+}
+
+void TListBox::ClearList()
+{
+    if (QListWidget* list = ListOf(Widget())) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
+}
+
+int TListBox::GetCount() const
+{
+    const QListWidget* list = ListOf(Widget());
+    return list ? list->count() : 0;
+}
+
+std::string TListBox::GetString(int index) const
+{
+    const QListWidget* list = ListOf(Widget());
+    if (!list || index < 0 || index >= list->count())
+        return {};
+    return list->item(index)->text().toStdString();
+}
+
+int TListBox::GetStringLen(int index) const { return static_cast<int>(GetString(index).size()); }
+
+int TListBox::FindString(const std::string& prefix, int startIndex) const
+{
+    const QListWidget* list = ListOf(Widget());
+    return list ? FindEntry(EntriesOf(*list), QString::fromStdString(prefix), startIndex, false) : -1;
+}
+
+int TListBox::FindExactString(const std::string& text, int startIndex) const
+{
+    const QListWidget* list = ListOf(Widget());
+    return list ? FindEntry(EntriesOf(*list), QString::fromStdString(text), startIndex, true) : -1;
+}
+
+int TListBox::GetSelIndex() const
+{
+    const QListWidget* list = ListOf(Widget());
+    if (!list)
+        return -1;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+int TListBox::SetSelIndex(int index)
+{
+    QListWidget* list = ListOf(Widget());
+    if (!list || index >= list->count())
+        return -1;
+    const QSignalBlocker quiet(list);
+    if (index < 0) {
+        list->clearSelection();
+        return -1;
+    }
+    list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    list->scrollToItem(list->item(index));
+    return index;
+}
+
+int TListBox::SetSelString(const std::string& prefix, int startIndex)
+{
+    const int index = FindString(prefix, startIndex);
+    return index < 0 ? -1 : SetSelIndex(index);
+}
+
+std::string TListBox::GetSelString() const { return GetString(GetSelIndex()); }
+
+} // namespace ui

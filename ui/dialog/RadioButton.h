@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/dialog/CheckBox.h"
+
+namespace ui {
+
+// A radio button that checks itself when clicked and clears the other radio
+// buttons of its group (the controls from the last one with WS_GROUP up to
+// the next; with no WS_GROUP in the template, the whole dialog). Setting its
+// state from the program touches no other button, so a record may show both
+// or neither checked. It transfers its check state like a check box.
+class TRadioButton : public TCheckBox {
+public:
+    TRadioButton(TDialog* parent, int resourceId) : TCheckBox(parent, resourceId) {}
+    bool Accepts(ControlClass controlClass, std::uint32_t style) const override;
+    const char* KindName() const override { return "TRadioButton"; }
+};
+
+} // namespace ui

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/draw/Colour.h"
+
+#include <cstdint>
+#include <memory>
+
+class QImage;
+
+namespace ui {
+
+// An off-screen bitmap: an RGB32 image at device pixels. Copies share the
+// same pixels (it is a handle). A null bitmap is what a failed creation gives.
+//
+// A bitmap may also be packed: its rows kept as runs of one colour, read
+// only. A picture of few colours in long runs (a map) then takes a small
+// part of the memory of its image, and copying it out is filling runs.
+class Bitmap {
+public:
+    Bitmap() = default;
+
+    // Width and height in logical pixels; the image holds width × ratio by
+    // height × ratio device pixels (rounded up), cleared to black. A width or
+    // height of 0 gives a bitmap of one pixel, as the window system does; a
+    // negative one, an image too large to allocate, or a simulated failure
+    // gives a null bitmap. A ratio that is not a positive number counts as 1.
+    static Bitmap Create(int width, int height, double devicePixelRatio = 1.0);
+
+    bool IsNull() const { return !image_ && !packed_; }
+    int Width() const;   // device pixels; 0 for a null bitmap
+    int Height() const;  // device pixels; 0 for a null bitmap
+    double DevicePixelRatio() const; // 1 for a null bitmap
+    Colour PixelAt(int x, int y) const; // device pixels; black outside
+
+    // The same pixels packed into runs, or this bitmap itself when packing
+    // would not save at least three quarters of the memory (or there is no
+    // memory for it), or when it is packed or null already. The bitmap this
+    // is called on keeps its image.
+    Bitmap Packed() const;
+    bool IsPacked() const { return packed_ != nullptr; }
+    // Writes count pixels of packed row y from column x on into out, as
+    // RGB32 words; with andWith set, ANDs them into what out holds. Each
+    // pixel is ANDed with mask first. Rows and columns must lie inside the
+    // bitmap.
+    void ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool andWith,
+                       std::uint32_t mask = 0xFFFFFFFFu) const;
+
+    // The first rows of this bitmap (at most its height, in device pixels)
+    // as a bitmap of their own that shares these pixels: what is drawn into
+    // it is drawn here, and nothing drawn into it reaches the rows below. It
+    // keeps this bitmap's pixels alive. Null for no rows, a null or a packed
+    // bitmap.
+    Bitmap TopRows(int rows) const;
+    // Device columns x to x + width of this bitmap (clipped to it) as a
+    // bitmap of their own that shares these pixels, in the same way: what is
+    // drawn into it lands in those columns and never beside them. Null for
+    // no columns, a null or a packed bitmap.
+    Bitmap Columns(int x, int width) const;
+
+    // For the framework's own use (drawing, showing, saving). A null or a
+    // packed bitmap gives an empty image, which every painter refuses to
+    // draw into.
+    QImage& Image() const;
+    // A number that changes whenever this bitmap's pixels may have changed
+    // (a painter, a fill, a write through its bits, a view made of it) and
+    // that no other bitmap's image has had; 0 for a null or packed bitmap.
+    std::int64_t ContentKey() const;
+    bool SharesPixelsWith(const Bitmap& other) const
+    {
+        return image_ == other.image_ && packed_ == other.packed_;
+    }
+
+private:
+    struct PackedRows;
+    std::shared_ptr<QImage> image_;
+    std::shared_ptr<const PackedRows> packed_;
+};
+
+// Makes every later Bitmap::Create fail (or work again), so tests can drive
+// the paths that run when memory is short.
+void SimulateBitmapFailure(bool fail);
+
+} // namespace ui

@@ -1,0 +1,418 @@
+// The surface's mappings, selections, lines, fills, text and icons; its
+// copies between bitmaps are in DrawingSurfaceCopies.cpp.
+#include "ui/draw/DrawingSurface.h"
+
+#include "ui/draw/DrawingSurfaceState.h"
+#include "ui/draw/Icon.h"
+#include "ui/draw/TextAdvance.h"
+
+#include <QHash>
+#include <QIcon>
+
+namespace ui {
+
+DrawingSurface::DrawingSurface(Bitmap target) : target_(std::move(target)), state_(std::make_shared<State>())
+{
+    state_->compatibleRatio = target_.DevicePixelRatio();
+}
+
+DrawingSurface::~DrawingSurface() = default;
+
+std::unique_ptr<DrawingSurface> DrawingSurface::CreateCompatibleSurface() const
+{
+    auto surface = std::make_unique<DrawingSurface>(Bitmap{});
+    surface->state_->compatibleRatio = state_->compatibleRatio;
+    return surface;
+}
+
+Bitmap DrawingSurface::CreateCompatibleBitmap(int width, int height) const
+{
+    return Bitmap::Create(width, height, state_->compatibleRatio);
+}
+
+Bitmap DrawingSurface::SelectBitmap(Bitmap bitmap) { return std::exchange(target_, std::move(bitmap)); }
+
+void DrawingSurface::SetMapMode(MapMode mode)
+{
+    state_->mapMode = mode;
+    if (mode == MapMode::Text) {
+        state_->windowExt = Size{1, 1};
+        state_->viewportExt = Size{1, 1};
+    }
+}
+
+void DrawingSurface::SetWindowExt(int cx, int cy)
+{
+    if (state_->mapMode == MapMode::Anisotropic && cx != 0 && cy != 0)
+        state_->windowExt = Size{cx, cy};
+}
+
+void DrawingSurface::SetViewportExt(int cx, int cy)
+{
+    if (state_->mapMode == MapMode::Anisotropic && cx != 0 && cy != 0)
+        state_->viewportExt = Size{cx, cy};
+}
+
+void DrawingSurface::SetWindowOrg(int x, int y) { state_->windowOrg = Point{x, y}; }
+
+void DrawingSurface::SetViewportOrg(int x, int y) { state_->viewportOrg = Point{x, y}; }
+
+PointF DrawingSurface::LogicalToDeviceF(PointF logical) const
+{
+    return PointF{state_->MapX(logical.x), state_->MapY(logical.y)};
+}
+
+Point DrawingSurface::LogicalToDevice(Point logical) const
+{
+    return Point{RoundToEdge(state_->MapX(logical.x)), RoundToEdge(state_->MapY(logical.y))};
+}
+
+Point DrawingSurface::DeviceToLogical(Point device) const
+{
+    return Point{RoundToEdge(state_->UnmapX(device.x)), RoundToEdge(state_->UnmapY(device.y))};
+}
+
+int DrawingSurface::DeviceX(int x) const { return RoundToEdge(state_->MapX(x) * target_.DevicePixelRatio()); }
+
+Selection DrawingSurface::SetPolyFillMode(FillMode mode) { return State::Replace(state_, &State::fillMode, mode); }
+
+Selection DrawingSurface::SelectPen(const Pen& pen) { return State::Replace(state_, &State::pen, pen); }
+
+Selection DrawingSurface::SelectBrush(const Brush& brush) { return State::Replace(state_, &State::brush, brush); }
+
+Selection DrawingSurface::SelectFont(const Font& font) { return State::Replace(state_, &State::font, font); }
+
+Selection DrawingSurface::SetTextColour(Colour colour)
+{
+    return State::Replace(state_, &State::textColour, colour);
+}
+
+Selection DrawingSurface::SetBackgroundColour(Colour colour)
+{
+    return State::Replace(state_, &State::backgroundColour, colour);
+}
+
+Selection DrawingSurface::SetBackgroundMode(BackgroundMode mode)
+{
+    return State::Replace(state_, &State::backgroundMode, mode);
+}
+
+Selection DrawingSurface::SetTextAlign(unsigned align) { return State::Replace(state_, &State::textAlign, align); }
+
+Selection DrawingSurface::SetMixMode(MixMode mode) { return State::Replace(state_, &State::mixMode, mode); }
+
+// Runs a drawing step on the target image with a painter in device pixels,
+// given the device rectangle of a logical one; nothing when there is no
+// image or the rectangle covers no pixel.
+template <class Draw>
+void DrawingSurface::PaintDeviceArea(int left, int top, int right, int bottom, int compositionMode, Draw&& draw)
+{
+    QImage& image = target_.Image();
+    if (image.isNull())
+        return;
+    const double ratio = image.devicePixelRatio();
+    const QRect area = state_->DeviceRect(left, top, right, bottom, ratio);
+    if (area.isEmpty() || SketchedAsUnknown() || NotSelected())
+        return;
+    QPainter painter(&image);
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setCompositionMode(static_cast<QPainter::CompositionMode>(compositionMode));
+    draw(painter, area, ratio);
+}
+
+namespace {
+
+// The rectangle through the outermost pixels of an area, where outlines run.
+QRectF OutlineOf(const QRect& area)
+{
+    return QRectF(area.x() + 0.5, area.y() + 0.5, area.width() - 1, area.height() - 1);
+}
+
+} // namespace
+
+void DrawingSurface::FillRect(const Rect& rect, const Brush& brush)
+{
+    if (brush.hollow)
+        return;
+    PaintDeviceArea(rect.left, rect.top, rect.right, rect.bottom, QPainter::CompositionMode_Source,
+                    [&](QPainter& painter, const QRect& area, double) { painter.fillRect(area, ToQColor(brush.colour)); });
+}
+
+void DrawingSurface::Rectangle(int left, int top, int right, int bottom)
+{
+    PaintDeviceArea(left, top, right, bottom, state_->Composition(),
+                    [&](QPainter& painter, const QRect& area, double ratio) {
+                        if (!state_->brush.hollow)
+                            painter.fillRect(area, ToQColor(state_->brush.colour));
+                        const QPen pen = state_->NativePen(ratio);
+                        if (pen.style() != Qt::NoPen) {
+                            // The outline runs through the outermost pixels, inside the area.
+                            painter.setPen(pen);
+                            painter.setBrush(Qt::NoBrush);
+                            painter.drawRect(OutlineOf(area));
+                        }
+                    });
+}
+
+void DrawingSurface::Ellipse(int left, int top, int right, int bottom)
+{
+    PaintDeviceArea(left, top, right, bottom, state_->Composition(),
+                    [&](QPainter& painter, const QRect& area, double ratio) {
+                        const QPen pen = state_->NativePen(ratio);
+                        painter.setPen(pen);
+                        painter.setBrush(state_->NativeBrush());
+                        painter.drawEllipse(pen.style() == Qt::NoPen ? QRectF(area) : OutlineOf(area));
+                    });
+}
+
+void DrawingSurface::Polygon(std::span<const Point> points)
+{
+    state_->LoadPoints(points);
+    DrawLoadedPoints(true);
+}
+
+void DrawingSurface::Polygon(std::span<const ShortPoint> points)
+{
+    state_->LoadPoints(points);
+    DrawLoadedPoints(true);
+}
+
+void DrawingSurface::Polyline(std::span<const Point> points)
+{
+    state_->LoadPoints(points);
+    DrawLoadedPoints(false);
+}
+
+void DrawingSurface::Polyline(std::span<const ShortPoint> points)
+{
+    state_->LoadPoints(points);
+    DrawLoadedPoints(false);
+}
+
+void DrawingSurface::DrawLoadedPoints(bool closed)
+{
+    QImage& image = target_.Image();
+    const auto& points = state_->points;
+    if (image.isNull() || points.empty())
+        return;
+    const QPen pen = state_->NativePen(image.devicePixelRatio());
+    if (!closed && (pen.style() == Qt::NoPen || points.size() < 2))
+        return;
+    if (state_->sketch) {
+        SketchLoadedPoints(closed, pen);
+        return;
+    }
+    if (NotSelected())
+        return;
+    const bool maskedFill =
+        closed && state_->mixMode == MixMode::Mask && !state_->brush.hollow && IsRgb32(image);
+    if (maskedFill) {
+        state_->AndFillLoadedPolygon(image);
+        if (pen.style() == Qt::NoPen)
+            return;
+    }
+    QPainter painter(&image);
+    painter.setWorldTransform(state_->Transform());
+    painter.setCompositionMode(state_->Composition());
+    painter.setPen(pen);
+    const int count = static_cast<int>(std::min<std::size_t>(points.size(), std::numeric_limits<int>::max()));
+    if (closed) {
+        painter.setBrush(maskedFill ? QBrush(Qt::NoBrush) : state_->NativeBrush());
+        painter.drawPolygon(points.data(), count,
+                            state_->fillMode == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+    } else {
+        painter.drawPolyline(points.data(), count);
+    }
+}
+
+void DrawingSurface::Line(Point from, Point to)
+{
+    QImage& image = target_.Image();
+    if (image.isNull())
+        return;
+    const QPen pen = state_->NativePen(image.devicePixelRatio());
+    if (pen.style() == Qt::NoPen || SketchedAsUnknown() || NotSelected())
+        return;
+    QPainter painter(&image);
+    painter.setWorldTransform(state_->Transform());
+    painter.setCompositionMode(state_->Composition());
+    painter.setPen(pen);
+    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void DrawingSurface::TextOut(int x, int y, std::string_view text)
+{
+    QImage& image = target_.Image();
+    if (image.isNull() || text.empty())
+        return;
+    const QString native = ToQString(text);
+    const QFont& font = state_->CurrentFont();
+    const QFontMetrics metrics(font);
+    const int width = TextAdvance(font, native);
+    const int height = metrics.height();
+
+    // The text is placed in logical pixels of the device, never through the
+    // mapping, so that it stays upright and unstretched under any mapping.
+    const Point at = LogicalToDevice(Point{x, y});
+    int left = at.x;
+    switch (state_->textAlign & TA_CENTER) {
+    case TA_CENTER:
+        left -= width / 2;
+        break;
+    case TA_RIGHT:
+        left -= width;
+        break;
+    default:
+        break;
+    }
+    int top = at.y;
+    switch (state_->textAlign & TA_BASELINE) {
+    case TA_BASELINE:
+        top -= metrics.ascent();
+        break;
+    case TA_BOTTOM:
+        top -= height;
+        break;
+    default:
+        break;
+    }
+
+    if (state_->sketch) {
+        // Glyphs may reach beyond their advance and line height (slanted
+        // and accented letters, smoothed edges); half the height on every
+        // side covers them.
+        const double ratio = image.devicePixelRatio();
+        const int margin = height / 2 + 2;
+        const QRect area =
+            QRectF((left - margin) * ratio, (top - margin) * ratio, (width + 2 * margin) * ratio,
+                   (height + 2 * margin) * ratio)
+                .toAlignedRect();
+        const Colour ink = state_->textColour;
+        const Colour paper = state_->backgroundColour;
+        TakeDown(area, qHashMulti(qHash(native), qHash(font), left, top, ratio, ink.red, ink.green, ink.blue,
+                                  static_cast<int>(state_->backgroundMode), paper.red, paper.green, paper.blue));
+        ++state_->sketchedCalls;
+        return;
+    }
+    if (NotSelected())
+        return;
+    QPainter painter(&image);
+    if (state_->backgroundMode == BackgroundMode::Opaque)
+        painter.fillRect(QRect(left, top, width, height), ToQColor(state_->backgroundColour));
+    painter.setFont(font);
+    painter.setPen(ToQColor(state_->textColour));
+    painter.drawText(QPoint(left, top + metrics.ascent()), native);
+}
+
+Size DrawingSurface::GetTextExtent(std::string_view text) const
+{
+    const QFont& font = state_->CurrentFont();
+    const QFontMetrics metrics(font);
+    const int width = TextAdvance(font, ToQString(text));
+    const int height = metrics.height();
+    // Back through the mapping's scale, whatever the direction of its axes.
+    const double toLogicalX = std::abs(static_cast<double>(state_->windowExt.cx) / state_->viewportExt.cx);
+    const double toLogicalY = std::abs(static_cast<double>(state_->windowExt.cy) / state_->viewportExt.cy);
+    return Size{RoundToEdge(width * toLogicalX), RoundToEdge(height * toLogicalY)};
+}
+
+
+void DrawingSurface::DrawIcon(int x, int y, const Icon& icon)
+{
+    QImage& image = target_.Image();
+    if (image.isNull() || icon.IsNull() || SketchedAsUnknown() || NotSelected())
+        return;
+    const Point at = LogicalToDevice(Point{x, y});
+    QPainter painter(&image);
+    icon.Native().paint(&painter, QRect(at.x, at.y, kIconSide, kIconSide));
+}
+
+void DrawingSurface::SketchInto(std::vector<SketchedDrawing>* sketch)
+{
+    state_->sketch = sketch;
+    state_->sketchedCalls = 0;
+}
+
+void DrawingSurface::DrawOnly(const std::vector<bool>* calls)
+{
+    state_->drawOnly = calls;
+    state_->drawOnlyCounted = 0;
+}
+
+void DrawingSurface::TakeDown(const QRect& deviceArea, std::size_t digest)
+{
+    state_->sketch->push_back(SketchedDrawing{
+        Rect{deviceArea.left(), deviceArea.top(), deviceArea.left() + deviceArea.width(),
+             deviceArea.top() + deviceArea.height()},
+        digest, state_->sketchedCalls});
+}
+
+bool DrawingSurface::SketchedAsUnknown()
+{
+    if (!state_->sketch)
+        return false;
+    // A digest of its own each time, so that no two sketches of it are equal.
+    static std::size_t unknownDrawings = 0;
+    const QImage& image = target_.Image();
+    TakeDown(QRect(0, 0, image.width(), image.height()), qHashMulti(0x5ce7c4, ++unknownDrawings));
+    ++state_->sketchedCalls;
+    return true;
+}
+
+bool DrawingSurface::NotSelected()
+{
+    if (!state_->drawOnly)
+        return false;
+    const std::size_t call = state_->drawOnlyCounted++;
+    return call >= state_->drawOnly->size() || !(*state_->drawOnly)[call];
+}
+
+void DrawingSurface::SketchLoadedPoints(bool closed, const QPen& pen)
+{
+    const QImage& image = target_.Image();
+    const double ratio = image.devicePixelRatio();
+    const QTransform transform = state_->Transform();
+    const std::size_t drawing =
+        qHashMulti(closed, transform.m11(), transform.m22(), transform.dx(), transform.dy(), ratio,
+                   static_cast<int>(state_->pen.style), pen.width(), state_->pen.colour.red, state_->pen.colour.green,
+                   state_->pen.colour.blue, state_->brush.hollow, state_->brush.colour.red,
+                   state_->brush.colour.green, state_->brush.colour.blue, static_cast<int>(state_->mixMode),
+                   static_cast<int>(state_->fillMode));
+    // Wide pens have round ends and joins, which reach half the width past
+    // the points; a pixel more covers the rounding of the outline.
+    const double margin = pen.widthF() + 2;
+    const auto sketch = [&](std::span<const QPoint> points, std::size_t digest) {
+        int left = std::numeric_limits<int>::max(), top = left;
+        int right = std::numeric_limits<int>::min(), bottom = right;
+        for (const QPoint& point : points) {
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+            digest = qHashMulti(digest, point.x(), point.y());
+        }
+        const QRectF bounds = transform.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+        TakeDown(QRectF(bounds.left() * ratio - margin, bounds.top() * ratio - margin,
+                        bounds.width() * ratio + 2 * margin, bounds.height() * ratio + 2 * margin)
+                     .toAlignedRect(),
+                 digest);
+    };
+    const std::span<const QPoint> points(state_->points);
+    if (closed) {
+        sketch(points, drawing);
+    } else {
+        // A line is taken down segment by segment, so that its area follows
+        // a line that winds (as the date line does) instead of boxing all of it.
+        for (std::size_t k = 0; k + 1 < points.size(); ++k)
+            sketch(points.subspan(k, 2), qHashMulti(drawing, k));
+    }
+    ++state_->sketchedCalls;
+}
+
+Colour DrawingSurface::GetPixel(int x, int y) const
+{
+    const double ratio = target_.DevicePixelRatio();
+    return target_.PixelAt(PixelContaining(state_->MapX(x) * ratio), PixelContaining(state_->MapY(y) * ratio));
+}
+
+} // namespace ui

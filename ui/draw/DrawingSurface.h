@@ -1,0 +1,217 @@
+#pragma once
+
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/Brush.h"
+#include "ui/draw/Colour.h"
+#include "ui/draw/Font.h"
+#include "ui/draw/Geometry.h"
+#include "ui/draw/Pen.h"
+#include "ui/draw/Selection.h"
+#include "ui/draw/ShadedCopyMemo.h"
+#include "ui/draw/SketchedDrawing.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QPen;
+class QRect;
+
+namespace ui {
+
+class Icon;
+
+enum class MapMode { Text, Anisotropic };
+enum class MixMode { Copy, Mask };           // Mask: each pixel becomes old AND brush, per channel
+enum class FillMode { Alternate, Winding };
+enum class BackgroundMode { Transparent, Opaque };
+enum class RasterOp { SourceCopy, SourceAnd };
+
+// Text alignment flags; horizontal and vertical parts are or-ed together.
+enum TextAlign : unsigned {
+    TA_LEFT = 0,
+    TA_RIGHT = 2,
+    TA_CENTER = 6,
+    TA_TOP = 0,
+    TA_BOTTOM = 8,
+    TA_BASELINE = 24,
+};
+
+// A drawing surface draws into the bitmap selected into it: a window's
+// retained image, or an off-screen bitmap of a memory surface. It keeps the
+// current pen, brush, font, colours, modes and mapping; every Select... and
+// Set... returns a Selection that puts the previous one back.
+//
+// Mappings: in the text mapping a logical unit is a logical pixel. In the
+// anisotropic mapping device = (logical - windowOrg) * viewportExt / windowExt
+// + viewportOrg, per axis; a negative extent flips the axis. Fonts created
+// with a height are that many logical units high; the default font keeps its
+// pixel size. Text is always drawn upright at its mapped point, and text
+// extents are reported in logical units.
+//
+// Rounding: a device pixel x covers the span [x, x + 1) of mapped values, and
+// is filled when its centre x + 0.5 lies inside a shape. A logical position
+// that names an edge (of a rectangle, a copied area, a text's reference
+// point) rounds to the nearest pixel edge, halves upwards: floor(v + 0.5) of
+// the mapped value v. DeviceToLogical rounds the inverse mapping the same way.
+// GetPixel names a pixel rather than an edge and takes the one that contains
+// the mapped point, floor(v). On a bitmap with a pixel ratio r the same rules
+// apply to r × v, so drawing stays sharp on high-density screens.
+class DrawingSurface {
+public:
+    // A surface that draws into the given bitmap (a window's retained image).
+    explicit DrawingSurface(Bitmap target);
+    // A memory surface compatible with this one: no bitmap until one is selected.
+    std::unique_ptr<DrawingSurface> CreateCompatibleSurface() const;
+    // A bitmap of width × height logical pixels, compatible with this surface's
+    // device (same pixel ratio); null when it cannot be had.
+    Bitmap CreateCompatibleBitmap(int width, int height) const;
+    ~DrawingSurface();
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
+
+    // Selects a bitmap into a memory surface and returns the one it replaced.
+    Bitmap SelectBitmap(Bitmap bitmap);
+    const Bitmap& SelectedBitmap() const { return target_; }
+
+    // Mapping. Extents apply in the anisotropic mapping only; switching to the
+    // text mapping sets them back to 1. An extent of 0 is refused, as the
+    // window system does, and leaves the mapping as it was.
+    void SetMapMode(MapMode mode);
+    void SetWindowExt(int cx, int cy);
+    void SetViewportExt(int cx, int cy);
+    void SetWindowOrg(int x, int y);
+    void SetViewportOrg(int x, int y);
+    PointF LogicalToDeviceF(PointF logical) const; // logical pixels of the device, before rounding
+    Point LogicalToDevice(Point logical) const;
+    Point DeviceToLogical(Point device) const;
+    // The device pixel edge (the bitmap's pixel ratio applied) that logical x
+    // rounds to, as drawing rounds the edges of areas.
+    int DeviceX(int x) const;
+    Selection SetPolyFillMode(FillMode mode);
+
+    // Drawing state.
+    Selection SelectPen(const Pen& pen);
+    Selection SelectBrush(const Brush& brush);
+    Selection SelectFont(const Font& font);
+    Selection SetTextColour(Colour colour);
+    Selection SetBackgroundColour(Colour colour);
+    Selection SetBackgroundMode(BackgroundMode mode);
+    Selection SetTextAlign(unsigned align);
+    Selection SetMixMode(MixMode mode);
+
+    // Drawing; coordinates are logical. FillRect paints with the given brush
+    // and ignores the mix mode; the other shapes obey it. Pen widths convert
+    // through the horizontal scale.
+    void FillRect(const Rect& rect, const Brush& brush);
+    void Rectangle(int left, int top, int right, int bottom);
+    void Ellipse(int left, int top, int right, int bottom);
+    void Polygon(std::span<const Point> points);
+    void Polygon(std::span<const ShortPoint> points);
+    void Polyline(std::span<const Point> points);
+    void Polyline(std::span<const ShortPoint> points);
+    void Line(Point from, Point to);
+    // Text is UTF-8. The default font is the application's face at 16 pixels;
+    // a font with a height gets |height × viewport y extent / window y extent|
+    // pixels (at least 1, at most 2048).
+    void TextOut(int x, int y, std::string_view text);
+    Size GetTextExtent(std::string_view text) const;
+    // Copies width × height logical units from source at (sx, sy) to (x, y);
+    // each surface converts its own coordinates through its own mapping. When
+    // both areas come out the same size in device pixels (give or take the
+    // one pixel that rounding may cost) the pixels are copied as they are;
+    // otherwise the source is stretched onto the destination. Neither area is
+    // mirrored. Parts that fall outside either bitmap are left alone.
+    void BitBlt(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                RasterOp op);
+    // What BitBlt with RasterOp::SourceCopy and then Polygon for each of the
+    // polygons draw. When the source is packed and the fill is the mask mix
+    // mode's, with a null pen and a brush, both are done in one pass: each
+    // row is written once, the source's runs ANDed with the brush where they
+    // lie inside a polygon, instead of being written and then read and
+    // written again.
+    // A memo given remembers the copy, for FindShadingChanges.
+    void CopyThenFillPolygons(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                              std::span<const std::span<const ShortPoint>> polygons, ShadedCopyMemo* memo = nullptr);
+    // Remembers in memo, without drawing, what CopyThenFillPolygons would
+    // draw, for a bitmap that holds just that already (drawn another way).
+    void RememberShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                            std::span<const std::span<const ShortPoint>> polygons, ShadedCopyMemo& memo);
+    // For a bitmap that still holds what a shading copy last drew into it,
+    // as memo remembers it: the device rectangles, a row high, where the
+    // same copy with these polygons would shade otherwise. Memo keeps the new
+    // shading for RewriteShadedCopy. False when memo remembers no copy of
+    // the same areas, source and brush into this bitmap, or when the
+    // shading reaches beyond the copied area.
+    bool FindShadingChanges(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                            std::span<const std::span<const ShortPoint>> polygons, ShadedCopyMemo& memo,
+                            std::vector<Rect>& changes);
+    // Writes the copy afresh inside the given device rectangles, with the
+    // shading that FindShadingChanges found, which memo then remembers
+    // along with the rectangles written. False, with nothing written, when
+    // there is no such shading, the bitmap is not the one it was found for,
+    // or a rectangle reaches beyond the copy inside the bitmap.
+    bool RewriteShadedCopy(ShadedCopyMemo& memo, std::span<const Rect> areas);
+    // Turns the pixels of the rectangle from (left, top) to (right, bottom)
+    // about a vertical axis, in place: the device column at x moves to the
+    // rectangle's left edge, and the columns left of it follow, in their
+    // order, after the column at the right edge. Parts outside the bitmap are
+    // left alone.
+    void RotateLeft(int left, int top, int right, int bottom, int x);
+    // The selected bitmap's rows above logical y (above the device row y
+    // maps to), sharing its pixels; see Bitmap::TopRows.
+    Bitmap BitmapAbove(int y) const;
+    // Draws the icon 32 × 32 logical pixels of the device with its top left
+    // corner at the mapped point; a null icon draws nothing.
+    void DrawIcon(int x, int y, const Icon& icon);
+
+    // The pixel that contains a logical position (black when outside the
+    // bitmap, or when there is none).
+    Colour GetPixel(int x, int y) const;
+
+    // While a sketch is given, drawing calls change no pixel: each appends
+    // to the sketch what it would draw instead. Null draws again. Lines and
+    // polylines, polygons and text are taken down as what they are; any
+    // other call as one that changes the whole bitmap in a way no other
+    // sketch repeats.
+    void SketchInto(std::vector<SketchedDrawing>* sketch);
+    // While a list is given, only the drawing calls it marks are drawn,
+    // counted as a sketch counts them; the others change nothing. Drawing
+    // the same calls again, with the marks of the calls of an earlier sketch,
+    // redraws some of what was sketched. Null draws every call again.
+    void DrawOnly(const std::vector<bool>* calls);
+
+private:
+    struct State;
+    // Draws into the device rectangle of a logical one (defined where it is used).
+    template <class Draw>
+    void PaintDeviceArea(int left, int top, int right, int bottom, int compositionMode, Draw&& draw);
+    // Draws the points last loaded into the state's buffer as a filled and
+    // outlined polygon (closed) or as a polyline.
+    void DrawLoadedPoints(bool closed);
+
+    Bitmap target_;
+    // Shared so that a Selection that outlives its surface finds it gone and
+    // does nothing, rather than writing into freed memory.
+    std::shared_ptr<State> state_;
+
+    void CopyPacked(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy, RasterOp op);
+
+    // Where a shading copy goes and comes from, with the polygons' span
+    // walks started; false when it cannot be done in one pass.
+    struct ShadedCopyPlan;
+    bool PlanShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                        std::span<const std::span<const ShortPoint>> polygons, ShadedCopyPlan& plan);
+    // Takes down a drawing call while sketching; true when it was taken down
+    // (and must not draw).
+    // Sketching: takes down one part of the call now made; takes down a call
+    // of a kind not sketched as what it is (true while sketching).
+    void TakeDown(const QRect& deviceArea, std::size_t digest);
+    bool SketchedAsUnknown();
+    void SketchLoadedPoints(bool closed, const QPen& pen);
+    // Counts a drawing call while only some are drawn; true when it is not one of them.
+    bool NotSelected();
+};
+
+} // namespace ui

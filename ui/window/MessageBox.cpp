@@ -1,0 +1,64 @@
+#include "ui/window/MessageBox.h"
+
+#include "ui/window/Messages.h"
+#include "ui/window/NativeWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+int beeps = 0;
+
+constexpr unsigned kIconMask = 0x00F0;
+constexpr unsigned kButtonMask = 0x000F;
+constexpr unsigned kIconQuestion = 0x0020;
+constexpr unsigned kIconAsterisk = 0x0040;
+
+QMessageBox::Icon IconOf(unsigned style)
+{
+    switch (style & kIconMask) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case kIconQuestion: return QMessageBox::Question;
+    case kIconAsterisk: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString LinesOf(const std::string& text)
+{
+    QString lines = QString::fromStdString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QChar('\r'), QChar('\n'));
+    return lines;
+}
+
+} // namespace
+
+int MessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style)
+{
+    if (!qApp)
+        return IDCANCEL;
+    QWidget* parent = NativeWindow::IsLive(owner) ? owner->Frame() : nullptr;
+    // Styles other than OK / Cancel are shown with an OK button alone.
+    const bool withCancel = (style & kButtonMask) == MB_OKCANCEL;
+    QMessageBox box(IconOf(style), QString::fromStdString(caption), LinesOf(text),
+                    withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    const int answer = box.exec();
+    return answer == QMessageBox::Ok ? IDOK : (withCancel ? IDCANCEL : IDOK);
+}
+
+void MessageBeep(unsigned)
+{
+    ++beeps;
+    QApplication::beep();
+}
+
+int MessageBeepCount() { return beeps; }
+
+} // namespace ui

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/Geometry.h"
+#include "ui/window/Message.h"
+#include "ui/window/WindowClass.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+#include <span>
+
+class QTimer;
+class QVBoxLayout;
+
+namespace ui {
+
+class TWindow;
+
+// The widget behind a window object, private to ui/. It is the window's
+// client area: it holds the retained image and shows it, keeps the window's
+// timers and pending paint, and turns Qt's events into messages to its owner.
+// A top-level window's client sits in a plain frame widget below the menu bar;
+// the frame's close, move and state changes are watched here too. A child
+// window's client is the window itself.
+//
+// When its owner destroys the window, the widget is detached (it sends
+// nothing more, its handle stops being valid) and deleted later, since the
+// destruction may happen inside one of its own event handlers.
+class NativeWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // A top-level window (no parent) gets a plain frame, or the frame given
+    // (a dialog's), which it then owns.
+    NativeWindow(TWindow& owner, const WindowClass& windowClass, NativeWindow* parent, QWidget* frame = nullptr);
+    ~NativeWindow() override;
+
+    // Top-level windows made from now on are laid out and painted as usual
+    // but never shown on a screen, so the window system keeps no picture of
+    // them of its own (for saving a window's picture).
+    static void SetOffScreen(bool offScreen);
+
+    // Whether the handle names a native window that has not been destroyed.
+    static bool IsLive(const NativeWindow* window);
+
+    TWindow* Owner() const { return owner_; }
+    const WindowClass& Class() const { return class_; }
+    bool IsTopLevel() const { return frame_ != this; }
+    // The top-level frame, or the window itself for a child.
+    QWidget* Frame() const { return frame_; }
+
+    // Lays out a top-level window's frame now, so that the client area has
+    // its size even while the frame is hidden (Qt lays out hidden widgets
+    // only when they are shown).
+    void SettleLayout();
+
+    // Called when the owner has received WM_CREATE; only then do Qt's
+    // events turn into messages.
+    void StartMessages();
+    void Detach();
+
+    // Retained image and painting. The image follows the window's size when
+    // it is asked for, keeping what it held.
+    const Bitmap& Image();
+    void Invalidate(bool erase);
+    bool PaintPending() const { return paintPending_; }
+    void PaintNow();
+    // Whether the paint now running was asked to erase.
+    bool PaintErases() const { return paintErases_; }
+    void EraseImage();
+    // Within the paint now running: only these device rectangles of the
+    // image changed, and only they go to the screen.
+    void LimitUpdate(std::span<const Rect> deviceRects);
+
+    // Mouse input that the window lets through to its parent.
+    void SetMouseTransparent(bool transparent);
+
+    bool SetTimer(unsigned id, unsigned milliseconds);
+    bool KillTimer(unsigned id);
+
+    // The menu bar shows the popups of the given menu (null removes the bar).
+    void SetMenu(QMenu* menu);
+    QMenu* Menu() const { return menu_; }
+
+    unsigned SizeType() const;
+    // Sends WM_SIZE / WM_MOVE when the size, its kind or the place changed
+    // since the last one.
+    void ReportSize();
+    void ReportMove();
+
+    // Posts a message to this window's queue.
+    void Post(const TMessage& msg);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    std::intptr_t Send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    void ResizeImage();
+    void ScheduleSizeReport();
+
+    TWindow* owner_;
+    WindowClass class_;
+    QWidget* frame_;
+    QVBoxLayout* frameLayout_ = nullptr;
+    QPointer<QMenuBar> menuBar_;
+    QPointer<QMenu> menu_;
+    Bitmap image_;
+    QSize imageSize_; // the window's size at its last resize, which the image follows when next asked for
+    std::map<unsigned, QTimer*> timers_;
+    bool messagesStarted_ = false;
+    bool paintPending_ = false;
+    bool eraseRequested_ = false;
+    bool paintErases_ = false;
+    std::optional<QRegion> paintedRegion_; // set by LimitUpdate during a paint
+    bool mouseTransparent_ = false;
+    bool sizeReported_ = false;
+    bool sizeReportPosted_ = false;
+    unsigned lastSizeType_ = 0;
+    std::intptr_t lastSize_ = 0;
+    bool moveReported_ = false;
+    std::intptr_t lastMove_ = 0;
+};
+
+} // namespace ui
