@@ -265,8 +265,6 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     // The clocks follow every paint that did not fail, also one that had no
     // map area to draw (a client area no taller than the strip).
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
-    if (outcome.changedArea)
-        LimitScreenUpdate(*outcome.changedArea);
     if (outcome.painted) {
         MapRegion.SetRect(ui::Rect{0, 0, inputs.ClientSize.cx, inputs.ClientSize.cy - inputs.ClockStripHeight});
         MapRegion.SetDescription(map::DescribeMap(inputs, outcome));

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace map {
 
@@ -89,20 +90,65 @@ bool SeamCutsLabel(DatelineSide side, int x, int textWidth, int seamX)
     return x - textWidth <= seamX && seamX <= x;
 }
 
-void DrawDatelineLabel(ui::DrawingSurface& surface, int seamX, DatelineSide side, int dayShift,
-                       const worldtime::Date& date, const DatelineInputs& inputs)
+namespace {
+
+// A label's text and its anchor, x in map units; none when the seam cuts it.
+struct PlacedLabel {
+    std::string text;
+    int x = 0;
+};
+
+std::optional<PlacedLabel> PlaceDatelineLabel(const ui::DrawingSurface& surface, int seamX, DatelineSide side,
+                                              int dayShift, const worldtime::Date& date, const DatelineInputs& inputs)
 {
     const int marginWidth = surface.GetTextExtent(ui::LoadString(kMarginString, kMarginBufferSize)).cx;
     const worldtime::IntlSettings defaults;
-    const std::string text = DatelineLabelText(ShiftDate(date, dayShift), inputs.DatelineDate,
-                                               inputs.Intl ? *inputs.Intl : defaults);
+    std::string text = DatelineLabelText(ShiftDate(date, dayShift), inputs.DatelineDate,
+                                         inputs.Intl ? *inputs.Intl : defaults);
     const int textWidth = surface.GetTextExtent(text).cx;
     const int x = DatelineLabelX(side, marginWidth);
     if (SeamCutsLabel(side, x, textWidth, seamX))
+        return std::nullopt;
+    return PlacedLabel{std::move(text), x};
+}
+
+// The labels that the clock's moment gives, each once.
+template <class Each>
+void ForEachDatelineLabel(const DatelineInputs& inputs, Each&& each)
+{
+    if (!inputs.Clock)
+        return;
+    // One reading serves the date and the time of day, so that the labels
+    // cannot mix the dates of two readings taken either side of midnight.
+    const ui::LocalDateTime now = inputs.Clock->Now();
+    const DatelineMoment moment =
+        DatelineStandardMoment(now, worldtime::ZoneOffsetHours(inputs.TimeZone), inputs.DayLight);
+    for (const DatelineLabel& label : DatelineLabels(moment.westSeconds))
+        each(label, moment.date);
+}
+
+} // namespace
+
+void DrawDatelineLabel(ui::DrawingSurface& surface, int seamX, DatelineSide side, int dayShift,
+                       const worldtime::Date& date, const DatelineInputs& inputs)
+{
+    const std::optional<PlacedLabel> label = PlaceDatelineLabel(surface, seamX, side, dayShift, date, inputs);
+    if (!label)
         return;
     const unsigned horizontal = side == DatelineSide::East ? ui::TA_LEFT : ui::TA_RIGHT;
     const ui::Selection align = surface.SetTextAlign(horizontal | ui::TA_TOP);
-    surface.TextOut(x, inputs.View.top, text);
+    surface.TextOut(label->x, inputs.View.top, label->text);
+}
+
+std::vector<std::string> DatelineLabelsShown(const ui::DrawingSurface& surface, int seamX,
+                                             const DatelineInputs& inputs)
+{
+    std::vector<std::string> shown;
+    ForEachDatelineLabel(inputs, [&](const DatelineLabel& label, const worldtime::Date& date) {
+        if (const auto placed = PlaceDatelineLabel(surface, seamX, label.side, label.dayShift, date, inputs))
+            shown.push_back((label.side == DatelineSide::East ? "E " : "W ") + placed->text);
+    });
+    return shown;
 }
 
 void DrawDateline(ui::DrawingSurface& surface, int seamX, const DatelineInputs& inputs)
@@ -114,15 +160,9 @@ void DrawDateline(ui::DrawingSurface& surface, int seamX, const DatelineInputs& 
         WalkGeoData(inputs.DatelineRes->Lock(),
                     [&surface](std::span<const MapPoint> points) { surface.Polyline(points); });
     }
-    if (!inputs.Clock)
-        return;
-    // One reading serves the date and the time of day, so that the labels
-    // cannot mix the dates of two readings taken either side of midnight.
-    const ui::LocalDateTime now = inputs.Clock->Now();
-    const DatelineMoment moment =
-        DatelineStandardMoment(now, worldtime::ZoneOffsetHours(inputs.TimeZone), inputs.DayLight);
-    for (const DatelineLabel& label : DatelineLabels(moment.westSeconds))
-        DrawDatelineLabel(surface, seamX, label.side, label.dayShift, moment.date, inputs);
+    ForEachDatelineLabel(inputs, [&](const DatelineLabel& label, const worldtime::Date& date) {
+        DrawDatelineLabel(surface, seamX, label.side, label.dayShift, date, inputs);
+    });
 }
 
 } // namespace map

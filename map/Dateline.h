@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ui {
 class DrawingSurface;
@@ -92,5 +93,10 @@ void DrawDateline(ui::DrawingSurface& surface, int seamX, const DatelineInputs& 
 // One label, hanging down from the top of the view in the surface's current font.
 void DrawDatelineLabel(ui::DrawingSurface& surface, int seamX, DatelineSide side, int dayShift,
                        const worldtime::Date& date, const DatelineInputs& inputs);
+// The texts of the labels DrawDateline would draw (those the seam does not
+// cut), each after "E " or "W " for its side: with the surface's mapping,
+// what decides where and what they draw.
+std::vector<std::string> DatelineLabelsShown(const ui::DrawingSurface& surface, int seamX,
+                                             const DatelineInputs& inputs);
 
 } // namespace map

@@ -1,32 +1,43 @@
 #pragma once
 
-#include "ui/draw/ShadedCopyMemo.h"
-#include "ui/draw/SketchedDrawing.h"
+#include "ui/draw/Geometry.h"
+#include "ui/draw/ShadedRows.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace map {
+
+// What decides the pixels drawn over the map in one piece of a frame, given
+// the piece's mapping: the date-line labels shown and where the title's lines
+// are anchored. The date line's strokes lie where the map has them.
+struct OverlayKey {
+    std::vector<std::string> labels;
+    std::vector<ui::Point> titleAnchors;
+    friend bool operator==(const OverlayKey&, const OverlayKey&) = default;
+};
 
 // What the last frame drew into the window's image, so that the next one can
 // rewrite only the pixels that changed. Between two ticks the map is mostly
 // the same: the turn moves a whole column only every minute or so, and in
 // between only the night's edges creep on. A frame is drawn in one or two
 // pieces of columns (see the turned drawing in PaintFrame); for each piece
-// this keeps the shading copy's memo and a sketch of what was drawn over the
-// copy (the date line, its labels and the title).
+// this keeps the night's shading and the key of its overlay.
 struct FrameMemo {
     bool valid = false;
     // The window image's content key when the frame was done: a different
     // one means something else has drawn into the image since.
     std::int64_t windowContent = 0;
-    int turn = 0;  // device columns
-    int width = 0; // device columns of the map area
+    // A digest of every input but the moment: the size, the view, the look
+    // and the data drawn from.
+    std::size_t inputs = 0;
+    int turn = 0; // device columns
     std::size_t pieces = 0;
-    std::array<ui::ShadedCopyMemo, 2> copies;
-    std::array<std::vector<ui::SketchedDrawing>, 2> overlays;
+    std::array<ui::ShadedRows, 2> shading;
+    std::array<OverlayKey, 2> overlays;
 };
 
 } // namespace map

@@ -17,7 +17,10 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <functional>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace map {
 
@@ -75,85 +78,6 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     return true;
 }
 
-// The night's polygons, as the shading copies take them.
-struct NightPolygons {
-    static constexpr int kMaxNightPolygons = 2;
-    std::array<std::span<const MapPoint>, kMaxNightPolygons> polygons;
-    std::size_t count = 0;
-
-    explicit NightPolygons(const NightRegion& region)
-        : count(static_cast<std::size_t>(std::clamp<int>(region.polygonCount, 0, kMaxNightPolygons)))
-    {
-        for (std::size_t k = 0; k < count; ++k)
-            polygons[k] = region.Polygon(static_cast<int>(k));
-    }
-    std::span<const std::span<const MapPoint>> All() const { return std::span(polygons).first(count); }
-};
-
-// Runs a shading copy of the map area with the night's brush and modes
-// selected: every pixel inside the region becomes itself AND the night
-// colour, so land and sea keep their hue at a lower intensity.
-template <class Copy>
-auto WithNightShading(ui::DrawingSurface& frame, std::uint8_t nightMask, Copy&& copy)
-{
-    const ui::Selection brush = frame.SelectBrush(ui::Brush{ui::RGB(nightMask, nightMask, nightMask), false});
-    const ui::Selection mix = frame.SetMixMode(ui::MixMode::Mask);
-    const ui::Selection pen = frame.SelectPen(ui::kNullPen);
-    const ui::Selection fill = frame.SetPolyFillMode(ui::FillMode::Winding);
-    return copy();
-}
-
-// Copies the map area of the base map and darkens the night in the same
-// pass; a memo given remembers the copy.
-void CopyBaseAndShadeNight(ui::DrawingSurface& frame, const ui::DrawingSurface& base, const MapAreaUnits& area,
-                           const NightRegion& region, std::uint8_t nightMask, ui::ShadedCopyMemo* memo)
-{
-    const NightPolygons night(region);
-    WithNightShading(frame, nightMask, [&] {
-        frame.CopyThenFillPolygons(area.left, area.top, area.right - area.left, area.bottom - area.top, base,
-                                   area.left, area.top, night.All(), memo);
-    });
-}
-
-// Where the frame still holds the copy the memo remembers: the device
-// rectangles where the night's shading changed (see
-// DrawingSurface::FindShadingChanges).
-bool FindNightChanges(ui::DrawingSurface& frame, const ui::DrawingSurface& base, const MapAreaUnits& area,
-                      const NightRegion& region, std::uint8_t nightMask, ui::ShadedCopyMemo& memo,
-                      std::vector<ui::Rect>& changes)
-{
-    const NightPolygons night(region);
-    return WithNightShading(frame, nightMask, [&] {
-        return frame.FindShadingChanges(area.left, area.top, area.right - area.left, area.bottom - area.top, base,
-                                        area.left, area.top, night.All(), memo, changes);
-    });
-}
-
-// The drawings over the map that meet the given areas, the drawings that meet
-// theirs, and so on, marked by their calls; their areas are added to the
-// given ones. The copy written afresh in all those areas, with these
-// drawings drawn over it again whole and in order, gives the pixels of a
-// whole frame: no other drawing reaches into them.
-std::vector<bool> OverlayMeeting(std::span<const ui::SketchedDrawing> overlay, std::vector<ui::Rect>& areas)
-{
-    std::vector<bool> calls(overlay.empty() ? 0 : static_cast<std::size_t>(overlay.back().call) + 1, false);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const ui::SketchedDrawing& part : overlay) {
-            const auto call = static_cast<std::size_t>(part.call);
-            if (calls[call] || std::none_of(areas.begin(), areas.end(),
-                                            [&](const ui::Rect& a) { return ui::Intersects(a, part.area); }))
-                continue;
-            calls[call] = true;
-            grew = true;
-            for (const ui::SketchedDrawing& same : overlay)
-                if (same.call == part.call)
-                    areas.push_back(same.area);
-        }
-    }
-    return calls;
-}
-
 DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::SystemClock& moment,
                                  const TextColourSettings& colours)
 {
@@ -169,6 +93,30 @@ DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::Syste
     return dateline;
 }
 
+// Everything a frame is drawn from but the moment, as one number: a frame
+// with other inputs than the last one's is drawn whole.
+std::size_t DigestOfInputs(const FramePaintInputs& inputs)
+{
+    std::size_t digest = 0;
+    const auto mix = [&digest](auto value) {
+        digest ^= std::hash<decltype(value)>{}(value) + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2);
+    };
+    for (int value : {inputs.ClientSize.cx, inputs.ClientSize.cy, inputs.ClockStripHeight, int{inputs.NightMask},
+                      int{inputs.DayColor}, int{inputs.NumColors}, int{inputs.NoFeatures}, int{inputs.ShowGrid},
+                      int{inputs.ShowBorders}, int{inputs.ShowDateline}, int{inputs.CityBackground},
+                      int{inputs.DatelineDate}, int{inputs.View.left}, int{inputs.View.top}, int{inputs.View.right},
+                      int{inputs.View.bottom}, int{inputs.View.GridStep}, inputs.TimeZone, inputs.DayLight,
+                      int{inputs.TurnAfterComposing}})
+        mix(value);
+    for (const void* data : {static_cast<const void*>(inputs.Geo.MapRes.get()),
+                             static_cast<const void*>(inputs.Geo.LakeRes.get()),
+                             static_cast<const void*>(inputs.Geo.BordersRes.get()),
+                             static_cast<const void*>(inputs.Geo.DatelineRes.get()),
+                             static_cast<const void*>(inputs.SunRes.get()), static_cast<const void*>(inputs.Intl)})
+        mix(data);
+    return digest;
+}
+
 // What one frame shows, in the frame's unturned coordinates.
 struct FrameContent {
     const ui::DrawingSurface& base;
@@ -181,43 +129,95 @@ struct FrameContent {
     DatelineInputs dateline;
 };
 
-// Draws what lies over the map: the date line with its labels, and the title.
-void DrawOverlay(ui::DrawingSurface& surface, const FrameContent& content)
+// The night's polygons, as the shading takes them.
+struct NightPolygons {
+    static constexpr int kMaxNightPolygons = 2;
+    std::array<std::span<const MapPoint>, kMaxNightPolygons> polygons;
+    std::size_t count = 0;
+
+    explicit NightPolygons(const NightRegion& region)
+        : count(static_cast<std::size_t>(std::clamp<int>(region.polygonCount, 0, kMaxNightPolygons)))
+    {
+        for (std::size_t k = 0; k < count; ++k)
+            polygons[k] = region.Polygon(static_cast<int>(k));
+    }
+    std::span<const std::span<const MapPoint>> All() const { return std::span(polygons).first(count); }
+};
+
+// Draws the frame unturned into a surface: the base map's copy with the
+// night darkened (every pixel inside it ANDed with the night mask, so that
+// land and sea keep their hue at a lower intensity), the date line and the
+// title, each as far as the surface's clip lets it.
+void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, const ui::ShadedRows& night)
 {
+    const MapAreaUnits& area = content.area;
+    surface.ShadeCopy(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base, area.left,
+                      area.top, night, content.inputs.NightMask);
     if (content.inputs.ShowDateline && !content.inputs.NoFeatures)
         DrawDateline(surface, content.seamX, content.dateline);
     DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
 }
 
-// Draws the frame unturned into a surface: the base map's copy, the night,
-// the date line and the title. Parts outside the surface's bitmap are left
-// out, as every drawing call leaves them. A memo given remembers the copy.
-void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, ui::ShadedCopyMemo* memo = nullptr)
+OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content)
 {
-    CopyBaseAndShadeNight(surface, content.base, content.area, content.night, content.inputs.NightMask, memo);
-    DrawOverlay(surface, content);
+    OverlayKey key;
+    if (content.inputs.ShowDateline && !content.inputs.NoFeatures)
+        key.labels = DatelineLabelsShown(surface, content.seamX, content.dateline);
+    key.titleAnchors = TitleAnchors(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
+    return key;
 }
 
-// Takes down what DrawOverlay would draw into a surface, without drawing it.
-std::vector<ui::SketchedDrawing> SketchOverlay(ui::DrawingSurface& surface, const FrameContent& content)
+// The device rectangles, within the columns from left to right, where two
+// shadings differ, in bands: a row's changed columns join a band of a few
+// rows above that comes near, so that a moving edge gives a few bands
+// instead of a rectangle per row (fewer to clip to and to show), and bands
+// stay short, so that one edge does not become the box around all of it.
+std::vector<ui::Rect> ShadingChanges(const ui::ShadedRows& before, const ui::ShadedRows& now, int left, int right)
 {
-    std::vector<ui::SketchedDrawing> sketch;
-    surface.SketchInto(&sketch);
-    DrawOverlay(surface, content);
-    surface.SketchInto(nullptr);
-    return sketch;
-}
-
-// Remembers, without drawing, the copy and shading that DrawFrameContent
-// would draw into a surface that holds them already, drawn another way.
-void RememberNightCopy(ui::DrawingSurface& surface, const FrameContent& content, ui::ShadedCopyMemo& memo)
-{
-    const NightPolygons night(content.night);
-    const MapAreaUnits& area = content.area;
-    WithNightShading(surface, content.inputs.NightMask, [&] {
-        surface.RememberShadedCopy(area.left, area.top, area.right - area.left, area.bottom - area.top,
-                                   content.base, area.left, area.top, night.All(), memo);
-    });
+    constexpr int kJoinColumns = 16;
+    constexpr int kJoinRows = 8;
+    constexpr int kBandRows = 32;
+    std::vector<ui::Rect> bands;
+    const auto add = [&](int row, int from, int to) {
+        from = std::max(from, left);
+        to = std::min(to, right);
+        if (from >= to)
+            return;
+        for (ui::Rect& band : bands) {
+            if (band.bottom + kJoinRows >= row && row - band.top < kBandRows && from < band.right + kJoinColumns &&
+                band.left - kJoinColumns < to) {
+                band.left = std::min(band.left, from);
+                band.right = std::max(band.right, to);
+                band.bottom = row + 1;
+                return;
+            }
+        }
+        bands.push_back(ui::Rect{from, row, to, row + 1});
+    };
+    // The columns that exactly one of the two rows covers lie between the
+    // edges of either, taken in order, where the other row does not share them.
+    std::vector<int> edges;
+    const int end = std::max(now.EndRow(), before.EndRow());
+    for (int row = std::min(now.firstRow, before.firstRow); row < end; ++row) {
+        edges.clear();
+        for (const auto* spans : {&before, &now})
+            for (const ui::ShadedRows::Span& span : spans->Row(row))
+                edges.insert(edges.end(), {span.from, span.to});
+        std::sort(edges.begin(), edges.end());
+        // An edge both rows have cancels out; what is left pairs up.
+        std::vector<int> odd;
+        for (std::size_t k = 0; k < edges.size();) {
+            std::size_t same = k;
+            while (same < edges.size() && edges[same] == edges[k])
+                ++same;
+            if ((same - k) % 2 == 1)
+                odd.push_back(edges[k]);
+            k = same;
+        }
+        for (std::size_t k = 0; k + 1 < odd.size(); k += 2)
+            add(row, odd[k], odd[k + 1]);
+    }
+    return bands;
 }
 
 // Qt's line drawing depends on where a line is cut at the edge of the
@@ -251,41 +251,6 @@ struct FramePiece {
     int shift = 0;
 };
 
-// Rewrites, in each piece of a frame whose image holds the memo's frame and
-// whose overlay is the memo's, only what changed: the columns whose shading
-// changed, and what lies over them, drawn again. Returns the rectangles
-// changed; nothing when a piece could not be rewritten (what the pieces
-// before it rewrote is then drawn over by a whole frame). A stroke that
-// meets the seam is never drawn again in pieces.
-std::optional<std::vector<ui::Rect>> RedrawWhereChanged(std::span<const FramePiece> pieces,
-                                                        std::span<const std::unique_ptr<ui::DrawingSurface>> surfaces,
-                                                        const FrameContent& content, FrameMemo& memo,
-                                                        bool strokesMeetSeam)
-{
-    std::array<std::vector<ui::Rect>, 2> changes;
-    for (std::size_t k = 0; k < pieces.size(); ++k)
-        if (!FindNightChanges(*surfaces[k], content.base, content.area, content.night, content.inputs.NightMask,
-                              memo.copies[k], changes[k]))
-            return std::nullopt;
-    std::vector<ui::Rect> changed;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        std::vector<ui::Rect>& areas = changes[k];
-        const std::vector<bool> redraw = OverlayMeeting(memo.overlays[k], areas);
-        const bool redrawing = std::find(redraw.begin(), redraw.end(), true) != redraw.end();
-        if ((redrawing && strokesMeetSeam) || !surfaces[k]->RewriteShadedCopy(memo.copies[k], areas))
-            return std::nullopt;
-        if (redrawing) {
-            surfaces[k]->DrawOnly(&redraw);
-            DrawOverlay(*surfaces[k], content);
-            surfaces[k]->DrawOnly(nullptr);
-        }
-        for (const ui::Rect& rect : memo.copies[k].Changed())
-            changed.push_back(
-                ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column, rect.bottom});
-    }
-    return changed;
-}
-
 // Draws the frame into the map area's bitmap turned, so that frame column
 // seamX lands at the left edge: what lies from the seam to the right edge
 // goes to the left side, and what lies left of the seam follows it.
@@ -300,15 +265,16 @@ std::optional<std::vector<ui::Rect>> RedrawWhereChanged(std::span<const FramePie
 // seam, the frame is drawn whole and then turned in place.
 //
 // Where the bitmap still holds the memo's frame (imageKept, which the memo
-// alone cannot tell) at the same turn, and what is drawn over the map would
-// come out the same, each piece rewrites only the columns whose shading
-// changed, and redraws what lies over them; the rectangles changed are
-// returned. Otherwise the whole frame is drawn and nothing is returned.
+// alone cannot tell) with the same inputs, at the same turn and with the same
+// overlay, only the columns whose shading changed are drawn again, under a
+// clip; the rectangles drawn are returned. Otherwise the whole frame is
+// drawn and nothing is returned.
 std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, const FrameContent& content,
                                                      FrameMemo& memo, bool imageKept)
 {
     const MapView& view = content.inputs.View;
     const MapAreaUnits& area = content.area;
+    const NightPolygons night(content.night);
     ui::DrawingSurface frame(bitmap);
     SetMapTransform(frame, view, content.mapWidth, content.mapHeight);
 
@@ -321,17 +287,14 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     const int logicalTurn = static_cast<int>(std::lround(turn / ratio));
     const bool wholeWidth = left == 0 && frame.DeviceX(area.right) == width;
     const bool inPieces = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth && logicalTurn * ratio == turn);
-    if (!inPieces) {
+    // Qt cuts a stroke where the bitmap drawn into ends, and a stroke cut at
+    // the seam comes out otherwise than one drawn whole and turned.
+    if (!inPieces || (turn != 0 && DatelineStrokesMeetColumn(frame, content, left + turn))) {
         memo.valid = false;
-        DrawFrameContent(frame, content);
+        DrawFrameContent(frame, content, frame.ShadingOf(night.All()));
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
         return std::nullopt;
     }
-    // The map and the night come out the same drawn in pieces or whole and
-    // turned; a date line stroke across the seam does not, so then the frame
-    // is drawn whole and turned, and a later frame may rewrite the night in
-    // pieces but not draw such a stroke again.
-    const bool strokesMeetSeam = turn != 0 && DatelineStrokesMeetColumn(frame, content, left + turn);
 
     std::vector<FramePiece> pieces;
     if (turn == 0)
@@ -339,42 +302,46 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     else
         pieces = {FramePiece{width - turn, turn, 0}, FramePiece{0, width - turn, logicalTurn}};
     std::vector<std::unique_ptr<ui::DrawingSurface>> surfaces;
-    for (const FramePiece& piece : pieces) {
+    std::array<ui::ShadedRows, 2> shading;
+    std::array<OverlayKey, 2> overlays;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const FramePiece& piece = pieces[k];
         auto surface = std::make_unique<ui::DrawingSurface>(
             piece.column == 0 && piece.width == width ? bitmap : bitmap.Columns(piece.column, piece.width));
         SetMapTransform(*surface, view, content.mapWidth, content.mapHeight);
         if (piece.shift != 0)
             surface->SetViewportOrg(-piece.shift, 0);
+        shading[k] = surface->ShadingOf(night.All());
+        overlays[k] = OverlayKeyOf(*surface, content);
         surfaces.push_back(std::move(surface));
     }
-    std::array<std::vector<ui::SketchedDrawing>, 2> overlays;
-    for (std::size_t k = 0; k < pieces.size(); ++k)
-        overlays[k] = SketchOverlay(*surfaces[k], content);
-    if (imageKept && memo.turn == turn && memo.width == width && memo.pieces == pieces.size() &&
-        overlays == memo.overlays) {
-        if (auto changed = RedrawWhereChanged(pieces, surfaces, content, memo, strokesMeetSeam)) {
-            memo.valid = true;
-            return changed;
-        }
-    }
-
-    memo.valid = true;
-    memo.turn = turn;
-    memo.width = width;
-    memo.pieces = pieces.size();
-    if (strokesMeetSeam) {
-        DrawFrameContent(frame, content);
-        frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
-    }
+    const std::size_t inputs = DigestOfInputs(content.inputs);
+    const bool same = imageKept && memo.inputs == inputs && memo.turn == turn &&
+                      memo.pieces == pieces.size() && memo.overlays == overlays;
+    std::vector<ui::Rect> written;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        if (strokesMeetSeam)
-            RememberNightCopy(*surfaces[k], content, memo.copies[k]);
-        else
-            DrawFrameContent(*surfaces[k], content, &memo.copies[k]);
-        memo.valid = memo.valid && memo.copies[k].IsValid();
+        if (!same) {
+            DrawFrameContent(*surfaces[k], content, shading[k]);
+            continue;
+        }
+        const std::vector<ui::Rect> changes = ShadingChanges(memo.shading[k], shading[k], 0, pieces[k].width);
+        if (changes.empty())
+            continue;
+        const ui::Selection clip = surfaces[k]->ClipTo(changes);
+        DrawFrameContent(*surfaces[k], content, shading[k]);
+        for (const ui::Rect& rect : changes)
+            written.push_back(
+                ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column, rect.bottom});
     }
+    memo.valid = true;
+    memo.inputs = inputs;
+    memo.turn = turn;
+    memo.pieces = pieces.size();
+    memo.shading = std::move(shading);
     memo.overlays = std::move(overlays);
-    return std::nullopt;
+    if (!same)
+        return std::nullopt;
+    return written;
 }
 
 } // namespace
@@ -445,8 +412,12 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     const TextColourSettings colours{inputs.NumColors, inputs.CityBackground, inputs.NightMask};
     const FrameContent content{*base, area, night, SeamX(sun.SunLongitude), mapWidth, mapHeight, inputs,
                                DatelineInputsFor(inputs, moment, colours)};
-    outcome.changedArea = DrawTurnedFrame(window.BitmapAbove(area.bottom), content, cache.LastFrame, imageKept);
+    const std::optional<std::vector<ui::Rect>> written =
+        DrawTurnedFrame(window.BitmapAbove(area.bottom), content, cache.LastFrame, imageKept && reuse);
     cache.LastFrame.windowContent = window.SelectedBitmap().ContentKey();
+    // The window then shows again only what was drawn.
+    if (written)
+        window.SelectedBitmap().NoteWrittenArea(*written);
     cache.BaseMapValid = true;
     outcome.painted = true;
     outcome.moment = now;

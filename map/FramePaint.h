@@ -96,10 +96,6 @@ struct FramePaintOutcome {
     // accessible description) tells of the same moment without working it out again.
     ui::LocalDateTime moment{};
     SunPosition sun{};
-    // Set when the paint rewrote only part of the window's image, the rest
-    // still showing the frame before (which had reached the screen): the
-    // rectangles of device pixels it changed, none when nothing changed.
-    std::optional<std::vector<ui::Rect>> changedArea;
 };
 
 // The map part of the main window's paint. Rebuilds the base bitmap when it
@@ -108,7 +104,8 @@ struct FramePaintOutcome {
 // window's map area and turns it there about the polar axis, so that the sun
 // stands in the middle and local midnight at both edges. Where the window's
 // image still holds the cache's last frame, only what changed since is
-// drawn again, with the same pixels as a whole frame. The window's surface is left
+// drawn again, with the same pixels as a whole frame, and the window's
+// bitmap notes where (Bitmap::WrittenArea). The window's surface is left
 // with the map transform in place. A map area with no pixels (a minimised
 // window, or a clock strip as tall as the client area) is not painted and
 // changes nothing.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace map {
 
@@ -24,30 +25,59 @@ int TitleSecondPassX(int x0, int marginWidth, int firstWidth, const MapView& vie
     return left < view.left ? x0 + viewWidth : x0 - viewWidth;
 }
 
-void DrawTitle(ui::DrawingSurface& surface, int seamX, const TitleInputs& inputs)
+namespace {
+
+// The title's words and, for each pass, where its lines end (map units),
+// measured in the title's font, which is selected while the layout lives.
+struct TitleLayout {
+    ui::Selection font;
+    std::string first;
+    std::string second;
+    std::vector<TitlePlacement> passes;
+};
+
+TitleLayout LayOutTitle(ui::DrawingSurface& surface, int seamX, const TitleInputs& inputs)
 {
-    const TextColourSelections colours = SetTextColours(surface, inputs.Colours);
+    TitleLayout layout;
     const std::string margin = ui::LoadString(kMarginString, kMarginBufferSize);
     const int marginHeight = surface.GetTextExtent(margin).cy;
     ui::Font font;
     font.height = static_cast<int>(std::trunc(marginHeight * kTitleFontScale));
-    const ui::Selection fontSelection = surface.SelectFont(font);
+    layout.font = surface.SelectFont(font);
 
     const int marginWidth = surface.GetTextExtent(margin).cx;
-    const std::string first = ui::LoadString(kTitleFirstWordString, kTitleWordBufferSize);
-    const std::string second = ui::LoadString(kTitleSecondWordString, kTitleWordBufferSize);
-    const ui::Size firstSize = surface.GetTextExtent(first);
-    const ui::Selection align = surface.SetTextAlign(ui::TA_RIGHT | ui::TA_BOTTOM);
-
-    const auto drawPass = [&](int x0) {
-        const TitlePlacement place = PlaceTitle(x0, marginWidth, firstSize.cy, inputs.View);
-        surface.TextOut(place.right, place.firstBottom, first);
-        surface.TextOut(place.right, place.secondBottom, second);
-    };
-    drawPass(seamX);
+    layout.first = ui::LoadString(kTitleFirstWordString, kTitleWordBufferSize);
+    layout.second = ui::LoadString(kTitleSecondWordString, kTitleWordBufferSize);
+    const ui::Size firstSize = surface.GetTextExtent(layout.first);
+    layout.passes.push_back(PlaceTitle(seamX, marginWidth, firstSize.cy, inputs.View));
     const int secondX = TitleSecondPassX(seamX, marginWidth, firstSize.cx, inputs.View);
     if (secondX != seamX)
-        drawPass(secondX);
+        layout.passes.push_back(PlaceTitle(secondX, marginWidth, firstSize.cy, inputs.View));
+    return layout;
+}
+
+} // namespace
+
+void DrawTitle(ui::DrawingSurface& surface, int seamX, const TitleInputs& inputs)
+{
+    const TextColourSelections colours = SetTextColours(surface, inputs.Colours);
+    const TitleLayout layout = LayOutTitle(surface, seamX, inputs);
+    const ui::Selection align = surface.SetTextAlign(ui::TA_RIGHT | ui::TA_BOTTOM);
+    for (const TitlePlacement& place : layout.passes) {
+        surface.TextOut(place.right, place.firstBottom, layout.first);
+        surface.TextOut(place.right, place.secondBottom, layout.second);
+    }
+}
+
+std::vector<ui::Point> TitleAnchors(ui::DrawingSurface& surface, int seamX, const TitleInputs& inputs)
+{
+    const TitleLayout layout = LayOutTitle(surface, seamX, inputs);
+    std::vector<ui::Point> anchors;
+    for (const TitlePlacement& place : layout.passes) {
+        anchors.push_back(surface.LogicalToDevice(ui::Point{place.right, place.firstBottom}));
+        anchors.push_back(surface.LogicalToDevice(ui::Point{place.right, place.secondBottom}));
+    }
+    return anchors;
 }
 
 } // namespace map

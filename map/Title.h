@@ -2,6 +2,9 @@
 
 #include "map/MapView.h"
 #include "map/TextColours.h"
+#include "ui/draw/Geometry.h"
+
+#include <vector>
 
 namespace ui {
 class DrawingSurface;
@@ -43,5 +46,8 @@ int TitleSecondPassX(int x0, int marginWidth, int firstWidth, const MapView& vie
 // second pass draws it at the other end of the frame, so that the two parts
 // meet in the window.
 void DrawTitle(ui::DrawingSurface& surface, int seamX, const TitleInputs& inputs);
+// Where DrawTitle anchors its lines, in pixels of the surface's device:
+// with the words and the font, what decides where the title draws.
+std::vector<ui::Point> TitleAnchors(ui::DrawingSurface& surface, int seamX, const TitleInputs& inputs);
 
 } // namespace map

@@ -593,14 +593,14 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
     // 2 also at a turn of an odd number of device columns; in the second and
     // third case the night's edge crosses the line, which is drawn again; in
     // the last the frames with lines across the seam are drawn whole and
-    // turned, and the night is rewritten in pieces.
+    // turned, every one of them.
     constexpr int kTicks = 24;
     const Case cases[] = {
         {"equinox, noon", 1280, 800, 1, 3, 21, 11, 55, 0, kTicks / 2},
         {"solstice, midnight at Greenwich, a clock strip", 977, 613, 1, 6, 21, 23, 58, 31, kTicks / 2},
         {"winter evening, pixel ratio 2", 640, 400, 2, 12, 21, 19, 0, 0, kTicks / 4},
         {"pixel ratio 1.5", 801, 501, 1.5, 9, 1, 12, 0, 0, 0},
-        {"noon, lines across the seam", 1280, 800, 1, 3, 21, 11, 58, 0, kTicks / 2, true},
+        {"noon, lines across the seam", 1280, 800, 1, 3, 21, 11, 58, 0, 0, true},
     };
     constexpr int kTickSeconds = 15;
     for (const Case& c : cases) {
@@ -620,13 +620,14 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
             ui::DrawingSurface whole(ui::Bitmap::Create(c.width, c.height, c.ratio));
             map::FramePaintCache wholeCache;
             const map::FramePaintOutcome wholeOutcome = map::PaintFrame(inputs_, wholeCache, whole);
-            EXPECT_FALSE(wholeOutcome.changedArea) << c.what;
+            ASSERT_TRUE(wholeOutcome.painted) << c.what;
+            EXPECT_FALSE(whole.SelectedBitmap().WrittenArea()) << c.what;
             const QImage& now = window.SelectedBitmap().Image();
             const ui::Point differs = FirstDifference(now, whole.SelectedBitmap().Image());
             EXPECT_EQ(differs, (ui::Point{-1, -1})) << c.what << ", tick " << tick;
-            if (outcome.changedArea) {
+            if (const auto written = window.SelectedBitmap().WrittenArea()) {
                 ++partial;
-                const ui::Point missed = DifferenceOutside(before, now, *outcome.changedArea);
+                const ui::Point missed = DifferenceOutside(before, now, *written);
                 EXPECT_EQ(missed, (ui::Point{-1, -1})) << c.what << ", tick " << tick << ": changed, not told";
             }
         }
@@ -643,7 +644,8 @@ TEST_F(FramePaintTest, AFrameIsDrawnWholeAfterTheImageOrTheSettingsChanged)
     const auto paintLater = [&] {
         second += 15;
         clock_ = ui::FixedClock(1993, 3, 21, 12, 10 + second / 60, second % 60);
-        return Paint().changedArea.has_value();
+        Paint();
+        return window_.SelectedBitmap().WrittenArea().has_value();
     };
     // The turn moves a column only every few ticks, and a frame at a new
     // turn is drawn whole: of two ticks in a row, one at least is not.

@@ -60,14 +60,14 @@ void Draw(const ui::Bitmap& destination, const ui::Bitmap& packed, const map::Ni
         for (int k = 0; k < night.polygonCount; ++k)
             polygons[static_cast<std::size_t>(k)] = night.Polygon(k);
         const auto used = std::span(polygons).first(static_cast<std::size_t>(night.polygonCount));
-        const ui::Selection brush =
-            surface.SelectBrush(ui::Brush{RGB(kNightMask, kNightMask, kNightMask), false});
-        const ui::Selection mix = surface.SetMixMode(ui::MixMode::Mask);
-        const ui::Selection pen = surface.SelectPen(ui::kNullPen);
-        const ui::Selection fill = surface.SetPolyFillMode(ui::FillMode::Winding);
         if (onePass) {
-            surface.CopyThenFillPolygons(topLeft.x, topLeft.y, w, h, base, topLeft.x, topLeft.y, used);
+            surface.ShadeCopy(topLeft.x, topLeft.y, w, h, base, topLeft.x, topLeft.y, surface.ShadingOf(used), kNightMask);
         } else {
+            const ui::Selection brush =
+                surface.SelectBrush(ui::Brush{RGB(kNightMask, kNightMask, kNightMask), false});
+            const ui::Selection mix = surface.SetMixMode(ui::MixMode::Mask);
+            const ui::Selection pen = surface.SelectPen(ui::kNullPen);
+            const ui::Selection fill = surface.SetPolyFillMode(ui::FillMode::Winding);
             surface.BitBlt(topLeft.x, topLeft.y, w, h, base, topLeft.x, topLeft.y, ui::RasterOp::SourceCopy);
             for (const std::span<const map::MapPoint> polygon : used)
                 surface.Polygon(polygon);

@@ -15,6 +15,12 @@
 
 namespace ui {
 
+struct Bitmap::WrittenNote {
+    std::int64_t contentKey = 0; // 0: nothing noted
+    std::vector<Rect> rects;
+};
+
+
 namespace {
 
 bool g_simulateFailure = false;
@@ -129,6 +135,7 @@ Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
 
     Bitmap bitmap;
     bitmap.image_ = std::move(image);
+    bitmap.written_ = std::make_shared<WrittenNote>();
     return bitmap;
 }
 
@@ -258,6 +265,28 @@ Colour Bitmap::PixelAt(int x, int y) const
 }
 
 std::int64_t Bitmap::ContentKey() const { return image_ ? image_->cacheKey() : 0; }
+
+
+void Bitmap::NoteWrittenArea(std::vector<Rect> deviceRects) const
+{
+    if (!written_)
+        return;
+    written_->contentKey = ContentKey();
+    written_->rects = std::move(deviceRects);
+}
+
+std::optional<std::vector<Rect>> Bitmap::WrittenArea() const
+{
+    if (!written_ || written_->contentKey == 0 || written_->contentKey != ContentKey())
+        return std::nullopt;
+    return written_->rects;
+}
+
+void Bitmap::ForgetWrittenArea() const
+{
+    if (written_)
+        *written_ = WrittenNote{};
+}
 
 QImage& Bitmap::Image() const
 {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ui/draw/Colour.h"
+#include "ui/draw/Geometry.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QImage;
 
@@ -65,6 +68,16 @@ public:
     // (a painter, a fill, a write through its bits, a view made of it) and
     // that no other bitmap's image has had; 0 for a null or packed bitmap.
     std::int64_t ContentKey() const;
+    // What a drawing says it changed: outside these device rectangles the
+    // pixels are as they were before it, so that whoever shows the bitmap
+    // need show only them again. Known while nothing else has changed the
+    // pixels since the note (the content key is still the one it had then);
+    // empty otherwise, or when no drawing has said. Copies of this handle
+    // share the note; a view made of the bitmap keeps none.
+    void NoteWrittenArea(std::vector<Rect> deviceRects) const;
+    std::optional<std::vector<Rect>> WrittenArea() const;
+    void ForgetWrittenArea() const;
+
     bool SharesPixelsWith(const Bitmap& other) const
     {
         return image_ == other.image_ && packed_ == other.packed_;
@@ -72,7 +85,9 @@ public:
 
 private:
     struct PackedRows;
+    struct WrittenNote;
     std::shared_ptr<QImage> image_;
+    std::shared_ptr<WrittenNote> written_; // made with the image
     std::shared_ptr<const PackedRows> packed_;
 };
 

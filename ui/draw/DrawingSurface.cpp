@@ -112,9 +112,10 @@ void DrawingSurface::PaintDeviceArea(int left, int top, int right, int bottom, i
         return;
     const double ratio = image.devicePixelRatio();
     const QRect area = state_->DeviceRect(left, top, right, bottom, ratio);
-    if (area.isEmpty() || SketchedAsUnknown() || NotSelected())
+    if (area.isEmpty())
         return;
     QPainter painter(&image);
+    state_->KeepToClip(painter, ratio);
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setCompositionMode(static_cast<QPainter::CompositionMode>(compositionMode));
     draw(painter, area, ratio);
@@ -198,12 +199,6 @@ void DrawingSurface::DrawLoadedPoints(bool closed)
     const QPen pen = state_->NativePen(image.devicePixelRatio());
     if (!closed && (pen.style() == Qt::NoPen || points.size() < 2))
         return;
-    if (state_->sketch) {
-        SketchLoadedPoints(closed, pen);
-        return;
-    }
-    if (NotSelected())
-        return;
     const bool maskedFill =
         closed && state_->mixMode == MixMode::Mask && !state_->brush.hollow && IsRgb32(image);
     if (maskedFill) {
@@ -212,6 +207,7 @@ void DrawingSurface::DrawLoadedPoints(bool closed)
             return;
     }
     QPainter painter(&image);
+    state_->KeepToClip(painter, image.devicePixelRatio());
     painter.setWorldTransform(state_->Transform());
     painter.setCompositionMode(state_->Composition());
     painter.setPen(pen);
@@ -231,9 +227,10 @@ void DrawingSurface::Line(Point from, Point to)
     if (image.isNull())
         return;
     const QPen pen = state_->NativePen(image.devicePixelRatio());
-    if (pen.style() == Qt::NoPen || SketchedAsUnknown() || NotSelected())
+    if (pen.style() == Qt::NoPen)
         return;
     QPainter painter(&image);
+    state_->KeepToClip(painter, image.devicePixelRatio());
     painter.setWorldTransform(state_->Transform());
     painter.setCompositionMode(state_->Composition());
     painter.setPen(pen);
@@ -277,26 +274,8 @@ void DrawingSurface::TextOut(int x, int y, std::string_view text)
         break;
     }
 
-    if (state_->sketch) {
-        // Glyphs may reach beyond their advance and line height (slanted
-        // and accented letters, smoothed edges); half the height on every
-        // side covers them.
-        const double ratio = image.devicePixelRatio();
-        const int margin = height / 2 + 2;
-        const QRect area =
-            QRectF((left - margin) * ratio, (top - margin) * ratio, (width + 2 * margin) * ratio,
-                   (height + 2 * margin) * ratio)
-                .toAlignedRect();
-        const Colour ink = state_->textColour;
-        const Colour paper = state_->backgroundColour;
-        TakeDown(area, qHashMulti(qHash(native), qHash(font), left, top, ratio, ink.red, ink.green, ink.blue,
-                                  static_cast<int>(state_->backgroundMode), paper.red, paper.green, paper.blue));
-        ++state_->sketchedCalls;
-        return;
-    }
-    if (NotSelected())
-        return;
     QPainter painter(&image);
+    state_->KeepToClip(painter, image.devicePixelRatio());
     if (state_->backgroundMode == BackgroundMode::Opaque)
         painter.fillRect(QRect(left, top, width, height), ToQColor(state_->backgroundColour));
     painter.setFont(font);
@@ -320,93 +299,29 @@ Size DrawingSurface::GetTextExtent(std::string_view text) const
 void DrawingSurface::DrawIcon(int x, int y, const Icon& icon)
 {
     QImage& image = target_.Image();
-    if (image.isNull() || icon.IsNull() || SketchedAsUnknown() || NotSelected())
+    if (image.isNull() || icon.IsNull())
         return;
     const Point at = LogicalToDevice(Point{x, y});
     QPainter painter(&image);
+    state_->KeepToClip(painter, image.devicePixelRatio());
     icon.Native().paint(&painter, QRect(at.x, at.y, kIconSide, kIconSide));
 }
 
-void DrawingSurface::SketchInto(std::vector<SketchedDrawing>* sketch)
+Selection DrawingSurface::ClipTo(std::span<const Rect> deviceRects)
 {
-    state_->sketch = sketch;
-    state_->sketchedCalls = 0;
-}
-
-void DrawingSurface::DrawOnly(const std::vector<bool>* calls)
-{
-    state_->drawOnly = calls;
-    state_->drawOnlyCounted = 0;
-}
-
-void DrawingSurface::TakeDown(const QRect& deviceArea, std::size_t digest)
-{
-    state_->sketch->push_back(SketchedDrawing{
-        Rect{deviceArea.left(), deviceArea.top(), deviceArea.left() + deviceArea.width(),
-             deviceArea.top() + deviceArea.height()},
-        digest, state_->sketchedCalls});
-}
-
-bool DrawingSurface::SketchedAsUnknown()
-{
-    if (!state_->sketch)
-        return false;
-    // A digest of its own each time, so that no two sketches of it are equal.
-    static std::size_t unknownDrawings = 0;
-    const QImage& image = target_.Image();
-    TakeDown(QRect(0, 0, image.width(), image.height()), qHashMulti(0x5ce7c4, ++unknownDrawings));
-    ++state_->sketchedCalls;
-    return true;
-}
-
-bool DrawingSurface::NotSelected()
-{
-    if (!state_->drawOnly)
-        return false;
-    const std::size_t call = state_->drawOnlyCounted++;
-    return call >= state_->drawOnly->size() || !(*state_->drawOnly)[call];
-}
-
-void DrawingSurface::SketchLoadedPoints(bool closed, const QPen& pen)
-{
-    const QImage& image = target_.Image();
-    const double ratio = image.devicePixelRatio();
-    const QTransform transform = state_->Transform();
-    const std::size_t drawing =
-        qHashMulti(closed, transform.m11(), transform.m22(), transform.dx(), transform.dy(), ratio,
-                   static_cast<int>(state_->pen.style), pen.width(), state_->pen.colour.red, state_->pen.colour.green,
-                   state_->pen.colour.blue, state_->brush.hollow, state_->brush.colour.red,
-                   state_->brush.colour.green, state_->brush.colour.blue, static_cast<int>(state_->mixMode),
-                   static_cast<int>(state_->fillMode));
-    // Wide pens have round ends and joins, which reach half the width past
-    // the points; a pixel more covers the rounding of the outline.
-    const double margin = pen.widthF() + 2;
-    const auto sketch = [&](std::span<const QPoint> points, std::size_t digest) {
-        int left = std::numeric_limits<int>::max(), top = left;
-        int right = std::numeric_limits<int>::min(), bottom = right;
-        for (const QPoint& point : points) {
-            left = std::min(left, point.x());
-            right = std::max(right, point.x());
-            top = std::min(top, point.y());
-            bottom = std::max(bottom, point.y());
-            digest = qHashMulti(digest, point.x(), point.y());
-        }
-        const QRectF bounds = transform.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
-        TakeDown(QRectF(bounds.left() * ratio - margin, bounds.top() * ratio - margin,
-                        bounds.width() * ratio + 2 * margin, bounds.height() * ratio + 2 * margin)
-                     .toAlignedRect(),
-                 digest);
-    };
-    const std::span<const QPoint> points(state_->points);
-    if (closed) {
-        sketch(points, drawing);
-    } else {
-        // A line is taken down segment by segment, so that its area follows
-        // a line that winds (as the date line does) instead of boxing all of it.
-        for (std::size_t k = 0; k + 1 < points.size(); ++k)
-            sketch(points.subspan(k, 2), qHashMulti(drawing, k));
+    State::DeviceClip clip;
+    clip.on = true;
+    const QRect image(QPoint(0, 0), target_.Image().size());
+    for (const Rect& rect : deviceRects) {
+        const QRect inside = QRect(rect.left, rect.top, rect.Width(), rect.Height()).intersected(image);
+        if (!inside.isEmpty())
+            clip.region += inside;
     }
-    ++state_->sketchedCalls;
+    // The region's own rectangles never overlap, so that a pixel loop over
+    // them writes each pixel once.
+    for (const QRect& rect : clip.region)
+        clip.rects.push_back(Rect{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
+    return State::Replace(state_, &State::clip, std::move(clip));
 }
 
 Colour DrawingSurface::GetPixel(int x, int y) const

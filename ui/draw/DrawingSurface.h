@@ -7,16 +7,15 @@
 #include "ui/draw/Geometry.h"
 #include "ui/draw/Pen.h"
 #include "ui/draw/Selection.h"
-#include "ui/draw/ShadedCopyMemo.h"
-#include "ui/draw/SketchedDrawing.h"
+#include "ui/draw/ShadedRows.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
-class QPen;
-class QRect;
+class QPainter;
 
 namespace ui {
 
@@ -125,34 +124,16 @@ public:
     // mirrored. Parts that fall outside either bitmap are left alone.
     void BitBlt(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                 RasterOp op);
-    // What BitBlt with RasterOp::SourceCopy and then Polygon for each of the
-    // polygons draw. When the source is packed and the fill is the mask mix
-    // mode's, with a null pen and a brush, both are done in one pass: each
-    // row is written once, the source's runs ANDed with the brush where they
-    // lie inside a polygon, instead of being written and then read and
-    // written again.
-    // A memo given remembers the copy, for FindShadingChanges.
-    void CopyThenFillPolygons(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
-                              std::span<const std::span<const ShortPoint>> polygons, ShadedCopyMemo* memo = nullptr);
-    // Remembers in memo, without drawing, what CopyThenFillPolygons would
-    // draw, for a bitmap that holds just that already (drawn another way).
-    void RememberShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
-                            std::span<const std::span<const ShortPoint>> polygons, ShadedCopyMemo& memo);
-    // For a bitmap that still holds what a shading copy last drew into it,
-    // as memo remembers it: the device rectangles, a row high, where the
-    // same copy with these polygons would shade otherwise. Memo keeps the new
-    // shading for RewriteShadedCopy. False when memo remembers no copy of
-    // the same areas, source and brush into this bitmap, or when the
-    // shading reaches beyond the copied area.
-    bool FindShadingChanges(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
-                            std::span<const std::span<const ShortPoint>> polygons, ShadedCopyMemo& memo,
-                            std::vector<Rect>& changes);
-    // Writes the copy afresh inside the given device rectangles, with the
-    // shading that FindShadingChanges found, which memo then remembers
-    // along with the rectangles written. False, with nothing written, when
-    // there is no such shading, the bitmap is not the one it was found for,
-    // or a rectangle reaches beyond the copy inside the bitmap.
-    bool RewriteShadedCopy(ShadedCopyMemo& memo, std::span<const Rect> areas);
+    // The device pixels that the polygons (logical, filled by the winding
+    // rule) cover in the selected bitmap, row by row and merged: what
+    // ShadeCopy darkens. Empty without a bitmap.
+    ShadedRows ShadingOf(std::span<const std::span<const ShortPoint>> polygons) const;
+    // What BitBlt with RasterOp::SourceCopy does, with every pixel of the
+    // shading (from ShadingOf on this surface) then ANDed with
+    // RGB(mask, mask, mask), so that it keeps its hue at a lower intensity.
+    // Each row is written once; a packed source is copied run by run.
+    void ShadeCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                   const ShadedRows& shading, std::uint8_t mask);
     // Turns the pixels of the rectangle from (left, top) to (right, bottom)
     // about a vertical axis, in place: the device column at x moves to the
     // rectangle's left edge, and the columns left of it follow, in their
@@ -170,17 +151,12 @@ public:
     // bitmap, or when there is none).
     Colour GetPixel(int x, int y) const;
 
-    // While a sketch is given, drawing calls change no pixel: each appends
-    // to the sketch what it would draw instead. Null draws again. Lines and
-    // polylines, polygons and text are taken down as what they are; any
-    // other call as one that changes the whole bitmap in a way no other
-    // sketch repeats.
-    void SketchInto(std::vector<SketchedDrawing>* sketch);
-    // While a list is given, only the drawing calls it marks are drawn,
-    // counted as a sketch counts them; the others change nothing. Drawing
-    // the same calls again, with the marks of the calls of an earlier sketch,
-    // redraws some of what was sketched. Null draws every call again.
-    void DrawOnly(const std::vector<bool>* calls);
+    // Until the selection is released, drawing changes no pixel outside the
+    // given device rectangles of the bitmap (none: nothing at all), and the
+    // pixels inside come out as they would without it. Every drawing call
+    // keeps to it but the block copies (BitBlt) and RotateLeft, which move
+    // pixels as they are.
+    Selection ClipTo(std::span<const Rect> deviceRects);
 
 private:
     struct State;
@@ -197,21 +173,6 @@ private:
     std::shared_ptr<State> state_;
 
     void CopyPacked(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy, RasterOp op);
-
-    // Where a shading copy goes and comes from, with the polygons' span
-    // walks started; false when it cannot be done in one pass.
-    struct ShadedCopyPlan;
-    bool PlanShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
-                        std::span<const std::span<const ShortPoint>> polygons, ShadedCopyPlan& plan);
-    // Takes down a drawing call while sketching; true when it was taken down
-    // (and must not draw).
-    // Sketching: takes down one part of the call now made; takes down a call
-    // of a kind not sketched as what it is (true while sketching).
-    void TakeDown(const QRect& deviceArea, std::size_t digest);
-    bool SketchedAsUnknown();
-    void SketchLoadedPoints(bool closed, const QPen& pen);
-    // Counts a drawing call while only some are drawn; true when it is not one of them.
-    bool NotSelected();
 };
 
 } // namespace ui

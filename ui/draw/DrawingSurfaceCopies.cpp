@@ -8,8 +8,6 @@ namespace ui {
 void DrawingSurface::BitBlt(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                             RasterOp op)
 {
-    if (SketchedAsUnknown())
-        return;
     QImage& destinationImage = target_.Image();
     if (source.target_.IsPacked()) {
         if (!destinationImage.isNull())
@@ -79,34 +77,6 @@ void DrawingSurface::CopyPacked(int x, int y, int width, int height, const Drawi
     }
 }
 
-struct DrawingSurface::ShadedCopyPlan {
-    QImage* destination = nullptr;
-    const Bitmap* packed = nullptr;
-    // The copied device columns and rows, and where they come from.
-    int copyLeft = 0;
-    int copyRight = 0;
-    int copyTop = 0;
-    int copyBottom = 0;
-    int sourceLeft = 0;
-    int sourceTop = 0;
-    // The rows that the copy or the polygons reach.
-    int firstRow = 0;
-    int endRow = 0;
-    std::uint32_t mask = 0;
-    std::size_t polygons = 0;
-    std::vector<PolygonSpans>* walkers = nullptr; // the polygons' span walks, started
-
-    ShadedCopyMemo::Placement Placement() const
-    {
-        return ShadedCopyMemo::Placement{destination->constBits(), destination->bytesPerLine(), destination->width(),
-                                         destination->height(), Rect{copyLeft, copyTop, copyRight, copyBottom},
-                                         sourceLeft, sourceTop, mask};
-    }
-    // Takes the merged spans of every row; false when some lie beside the
-    // copy, where a later rewrite, which only copies, could not take them back.
-    bool TakeShading(ShadedCopyMemo::Shading& shading, std::vector<PolygonSpans::Span>& rowSpans) const;
-};
-
 namespace {
 
 constexpr std::uint32_t kKeepAll = 0xFFFFFFFFu;
@@ -114,8 +84,7 @@ using Span = PolygonSpans::Span;
 
 // The spans of one row of all the polygons, merged, left to right: this
 // gives the same pixels as filling the polygons one after another, since an
-// AND done twice is done once. Merged spans never touch, so two rows shaded
-// alike have equal lists.
+// AND done twice is done once.
 void MergedRowSpans(std::vector<PolygonSpans>& walkers, std::size_t count, int row, int width,
                     std::vector<Span>& spans)
 {
@@ -135,286 +104,158 @@ void MergedRowSpans(std::vector<PolygonSpans>& walkers, std::size_t count, int r
     spans.resize(merged + 1);
 }
 
-// Writes columns begin to end of a copied row: the source's runs as they
-// are outside the spans and ANDed with the mask inside them.
-void WriteCopiedColumns(const Bitmap& packed, int sourceRow, int sourceLeft, int copyLeft, int begin, int end,
+// Where a shading copy reads and writes, in device pixels, clipped as a
+// copy between images is.
+struct CopyPlacement {
+    int left = 0, top = 0, right = 0, bottom = 0; // destination columns and rows
+    int sourceLeft = 0, sourceTop = 0;
+};
+
+// Reads count pixels of a source row from column x on into out, each ANDed
+// with mask: run by run from a packed bitmap, pixel by pixel from an image.
+void ReadSourceRow(const Bitmap& source, int row, int x, int count, std::uint32_t* out, std::uint32_t mask)
+{
+    if (source.IsPacked()) {
+        source.ReadPackedRow(row, x, count, out, false, mask);
+        return;
+    }
+    const auto* in = reinterpret_cast<const std::uint32_t*>(source.Image().constScanLine(row)) + x;
+    for (int i = 0; i < count; ++i)
+        out[i] = in[i] & mask;
+}
+
+// Writes columns begin to end of a row of the destination: the copy's
+// pixels as they are outside the spans and ANDed with the mask inside them,
+// and beside the copy the spans shaded in place.
+void WriteShadedColumns(const Bitmap& source, const CopyPlacement& copy, int row, int begin, int end,
                         std::span<const Span> spans, std::uint32_t mask, std::uint32_t* out)
 {
-    const auto copy = [&](int from, int to, std::uint32_t with) {
-        if (from < to)
-            packed.ReadPackedRow(sourceRow, sourceLeft + (from - copyLeft), to - from, out + from, false, with);
+    const bool copied = row >= copy.top && row < copy.bottom;
+    const auto write = [&](int from, int to, std::uint32_t with) {
+        if (from >= to)
+            return;
+        if (!copied) {
+            if (with != kKeepAll)
+                AndRun(out + from, to - from, with);
+            return;
+        }
+        // Beside the copied columns the pixels stay and only the spans darken.
+        const int inFrom = std::max(from, copy.left), inTo = std::min(to, copy.right);
+        if (with != kKeepAll) {
+            if (from < std::min(to, copy.left))
+                AndRun(out + from, std::min(to, copy.left) - from, with);
+            if (std::max(from, copy.right) < to)
+                AndRun(out + std::max(from, copy.right), to - std::max(from, copy.right), with);
+        }
+        if (inFrom < inTo)
+            ReadSourceRow(source, copy.sourceTop + (row - copy.top), copy.sourceLeft + (inFrom - copy.left),
+                          inTo - inFrom, out + inFrom, with);
     };
     int column = begin;
     for (const Span& span : spans) {
         const int from = std::max(span.from, begin);
         const int to = std::min(span.to, end);
         if (from < to) {
-            copy(column, from, kKeepAll);
-            copy(from, to, mask);
+            write(column, from, kKeepAll);
+            write(from, to, mask);
             column = to;
         }
     }
-    copy(column, end, kKeepAll);
-}
-
-// The columns that exactly one of two rows of merged spans covers, as the
-// edges where that changes: pairs of begin and end, left to right.
-void DifferingColumns(std::span<const Span> a, std::span<const Span> b, std::vector<int>& edges)
-{
-    edges.clear();
-    const auto edge = [](std::span<const Span> spans, std::size_t k) {
-        return k % 2 == 0 ? spans[k / 2].from : spans[k / 2].to;
-    };
-    const std::size_t aEdges = a.size() * 2;
-    const std::size_t bEdges = b.size() * 2;
-    std::size_t i = 0, j = 0;
-    while (i < aEdges || j < bEdges) {
-        if (j == bEdges || (i < aEdges && edge(a, i) < edge(b, j)))
-            edges.push_back(edge(a, i++));
-        else if (i == aEdges || edge(b, j) < edge(a, i))
-            edges.push_back(edge(b, j++));
-        else
-            ++i, ++j; // both change there: the difference does not
-    }
-}
-
-// Adds a row's changed columns to rectangles that grow downwards: they join
-// a rectangle of a few rows above that comes near, so that a shading edge
-// that moved gives a few bands instead of a rectangle per row, and bands stay
-// short, so that one edge does not become the box around all of it.
-void AddChangedColumns(int row, int from, int to, std::vector<Rect>& rectangles)
-{
-    constexpr int kJoinColumns = 16;
-    constexpr int kJoinRows = 8;
-    constexpr int kBandRows = 32;
-    for (Rect& rectangle : rectangles) {
-        if (rectangle.bottom + kJoinRows >= row && row - rectangle.top < kBandRows &&
-            from < rectangle.right + kJoinColumns && rectangle.left - kJoinColumns < to) {
-            rectangle.left = std::min(rectangle.left, from);
-            rectangle.right = std::max(rectangle.right, to);
-            rectangle.bottom = row + 1;
-            return;
-        }
-    }
-    rectangles.push_back(Rect{from, row, to, row + 1});
+    write(column, end, kKeepAll);
 }
 
 } // namespace
 
-bool DrawingSurface::ShadedCopyPlan::TakeShading(ShadedCopyMemo::Shading& shading,
-                                                 std::vector<PolygonSpans::Span>& rowSpans) const
+ShadedRows DrawingSurface::ShadingOf(std::span<const std::span<const ShortPoint>> polygons) const
 {
-    shading.firstRow = firstRow;
-    shading.rowStart.assign(1, 0);
-    shading.spans.clear();
-    bool inside = copyRight > copyLeft && copyBottom > copyTop;
-    for (int row = firstRow; row < endRow; ++row) {
-        MergedRowSpans(*walkers, polygons, row, destination->width(), rowSpans);
-        inside = inside && (rowSpans.empty() || (row >= copyTop && row < copyBottom &&
-                                                 rowSpans.front().from >= copyLeft && rowSpans.back().to <= copyRight));
-        shading.spans.insert(shading.spans.end(), rowSpans.begin(), rowSpans.end());
-        shading.rowStart.push_back(shading.spans.size());
-    }
-    return inside;
-}
-
-bool DrawingSurface::PlanShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx,
-                                    int sy, std::span<const std::span<const ShortPoint>> polygons,
-                                    ShadedCopyPlan& plan)
-{
-    QImage& destination = target_.Image();
-    const Bitmap& packed = source.target_;
-    const bool maskedFill = !destination.isNull() && IsRgb32(destination) && state_->mixMode == MixMode::Mask &&
-                            !state_->brush.hollow && state_->pen.style == PenStyle::Null;
-    if (!maskedFill || !packed.IsPacked())
-        return false;
-    const QRect to = state_->DeviceRect(x, y, x + width, y + height, destination.devicePixelRatio());
-    const QRect from = source.state_->DeviceRect(sx, sy, sx + width, sy + height, packed.DevicePixelRatio());
-    const bool sameSize = std::abs(to.width() - from.width()) <= 1 && std::abs(to.height() - from.height()) <= 1;
-    if (to.isEmpty() || from.isEmpty() || !sameSize)
-        return false;
-    // The same clipping as CopyPacked.
-    const int skipX = std::max({0, -to.x(), -from.x()});
-    const int skipY = std::max({0, -to.y(), -from.y()});
-    const int columns = std::max(0, std::min({to.width() - skipX, destination.width() - to.x() - skipX,
-                                              packed.Width() - from.x() - skipX}));
-    const int rows = std::max(0, std::min({to.height() - skipY, destination.height() - to.y() - skipY,
-                                           packed.Height() - from.y() - skipY}));
-    plan.destination = &destination;
-    plan.packed = &packed;
-    plan.copyLeft = to.x() + skipX;
-    plan.copyRight = plan.copyLeft + columns;
-    plan.copyTop = to.y() + skipY;
-    plan.copyBottom = plan.copyTop + rows;
-    plan.sourceLeft = from.x() + skipX;
-    plan.sourceTop = from.y() + skipY;
-    plan.mask = state_->BrushMask();
-    plan.polygons = polygons.size();
-    plan.walkers = &state_->spanWalkers;
-
-    const int imageHeight = destination.height();
-    const double ratio = destination.devicePixelRatio();
+    ShadedRows shading;
+    const QImage& image = target_.Image();
+    if (image.isNull())
+        return shading;
+    const double ratio = image.devicePixelRatio();
     if (state_->spanWalkers.size() < polygons.size())
         state_->spanWalkers.resize(polygons.size());
-    plan.firstRow = columns > 0 ? plan.copyTop : imageHeight;
-    plan.endRow = columns > 0 ? plan.copyBottom : 0;
+    int firstRow = image.height(), endRow = 0;
     for (std::size_t k = 0; k < polygons.size(); ++k) {
         state_->LoadPoints(polygons[k]);
         PolygonSpans& walker = state_->spanWalkers[k];
-        state_->LoadSpans(walker, ratio);
-        plan.firstRow = std::min(plan.firstRow, walker.FirstRow(imageHeight));
-        plan.endRow = std::max(plan.endRow, walker.EndRow(imageHeight));
+        state_->LoadSpans(walker, ratio, true);
+        firstRow = std::min(firstRow, walker.FirstRow(image.height()));
+        endRow = std::max(endRow, walker.EndRow(image.height()));
     }
-    return true;
+    shading.firstRow = firstRow;
+    for (int row = firstRow; row < endRow; ++row) {
+        MergedRowSpans(state_->spanWalkers, polygons.size(), row, image.width(), state_->spans);
+        shading.spans.insert(shading.spans.end(), state_->spans.begin(), state_->spans.end());
+        shading.rowStart.push_back(shading.spans.size());
+    }
+    return shading;
 }
 
-void DrawingSurface::CopyThenFillPolygons(int x, int y, int width, int height, const DrawingSurface& source, int sx,
-                                          int sy, std::span<const std::span<const ShortPoint>> polygons,
-                                          ShadedCopyMemo* memo)
-{
-    if (memo)
-        memo->Forget();
-    if (SketchedAsUnknown())
-        return;
-    ShadedCopyPlan plan;
-    if (!PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan)) {
-        BitBlt(x, y, width, height, source, sx, sy, RasterOp::SourceCopy);
-        for (const std::span<const ShortPoint> polygon : polygons)
-            Polygon(polygon);
-        return;
-    }
-
-    // Each row is written once: the base's runs go in as they are outside
-    // the polygons and ANDed with the brush inside them.
-    QImage& destination = *plan.destination;
-    const std::uint32_t mask = plan.mask;
-    ShadedCopyMemo::Shading scratch;
-    ShadedCopyMemo::Shading& shading = memo ? memo->shading_ : scratch;
-    const bool shadingInsideCopy = plan.TakeShading(shading, state_->spans);
-    uchar* bits = destination.bits();
-    const qsizetype stride = destination.bytesPerLine();
-    for (int row = plan.firstRow; row < plan.endRow; ++row) {
-        const std::span<const Span> spans = shading.Row(row);
-        auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
-        const bool copied = row >= plan.copyTop && row < plan.copyBottom && plan.copyRight > plan.copyLeft;
-        if (!copied) {
-            for (const Span& span : spans)
-                AndRun(out + span.from, span.to - span.from, mask);
-            continue;
-        }
-        // Parts of a span beside the copied columns are shaded in place.
-        for (const Span& span : spans) {
-            if (span.from < plan.copyLeft)
-                AndRun(out + span.from, std::min(span.to, plan.copyLeft) - span.from, mask);
-            if (span.to > plan.copyRight) {
-                const int begin = std::max(span.from, plan.copyRight);
-                AndRun(out + begin, span.to - begin, mask);
-            }
-        }
-        WriteCopiedColumns(*plan.packed, plan.sourceTop + (row - plan.copyTop), plan.sourceLeft, plan.copyLeft,
-                           plan.copyLeft, plan.copyRight, spans, mask, out);
-    }
-    if (!memo)
-        return;
-    // Shading in place beside the copy could not be taken back by a later
-    // rewrite, which only copies: such a copy is not remembered.
-    memo->valid_ = shadingInsideCopy;
-    memo->placement_ = plan.Placement();
-    memo->source_ = source.target_;
-    memo->changed_.assign(1, Rect{0, 0, destination.width(), destination.height()});
-}
-
-void DrawingSurface::RememberShadedCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx,
-                                        int sy, std::span<const std::span<const ShortPoint>> polygons,
-                                        ShadedCopyMemo& memo)
-{
-    memo.Forget();
-    ShadedCopyPlan plan;
-    if (state_->sketch || !PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan))
-        return;
-    memo.valid_ = plan.TakeShading(memo.shading_, state_->spans);
-    memo.placement_ = plan.Placement();
-    memo.source_ = source.target_;
-    memo.changed_.assign(1, Rect{0, 0, plan.destination->width(), plan.destination->height()});
-}
-
-bool DrawingSurface::FindShadingChanges(int x, int y, int width, int height, const DrawingSurface& source, int sx,
-                                        int sy, std::span<const std::span<const ShortPoint>> polygons,
-                                        ShadedCopyMemo& memo, std::vector<Rect>& changes)
-{
-    changes.clear();
-    memo.pending_ = false;
-    ShadedCopyPlan plan;
-    // The placement takes only a const look at the pixels: bits() would
-    // count as a change.
-    if (!memo.valid_ || !PlanShadedCopy(x, y, width, height, source, sx, sy, polygons, plan) ||
-        !(memo.placement_ == plan.Placement()) || !memo.source_.SharesPixelsWith(source.target_))
-        return false;
-    const ShadedCopyMemo::Shading& old = memo.shading_;
-    ShadedCopyMemo::Shading& now = memo.pendingShading_;
-    if (!plan.TakeShading(now, state_->spans))
-        return false;
-
-    std::vector<int> edges;
-    const int end = std::max(now.EndRow(), old.EndRow());
-    for (int row = std::min(now.firstRow, old.firstRow); row < end; ++row) {
-        DifferingColumns(old.Row(row), now.Row(row), edges);
-        for (std::size_t k = 0; k + 1 < edges.size(); k += 2)
-            if (edges[k] < edges[k + 1])
-                changes.push_back(Rect{edges[k], row, edges[k + 1], row + 1});
-    }
-    memo.pending_ = true;
-    return true;
-}
-
-bool DrawingSurface::RewriteShadedCopy(ShadedCopyMemo& memo, std::span<const Rect> areas)
+void DrawingSurface::ShadeCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                               const ShadedRows& shading, std::uint8_t mask)
 {
     QImage& destination = target_.Image();
-    const ShadedCopyMemo::Placement& placement = memo.placement_;
-    if (!memo.valid_ || !memo.pending_ || state_->sketch ||
-        placement.pixels != std::as_const(destination).constBits() || placement.imageWidth != destination.width() ||
-        placement.imageHeight != destination.height())
-        return false;
-    const Rect image{0, 0, destination.width(), destination.height()};
-    std::vector<Rect> clipped;
-    for (const Rect& area : areas) {
-        const Rect inside = Intersect(area, image);
-        if (inside.IsEmpty())
-            continue;
-        if (!(Intersect(inside, placement.copy) == inside))
-            return false;
-        clipped.push_back(inside);
+    if (destination.isNull() || source.target_.IsNull())
+        return;
+    const QRect to = state_->DeviceRect(x, y, x + width, y + height, destination.devicePixelRatio());
+    QRect read = source.state_->DeviceRect(sx, sy, sx + width, sy + height, source.target_.DevicePixelRatio());
+    const bool sameSize = std::abs(to.width() - read.width()) <= 1 && std::abs(to.height() - read.height()) <= 1;
+    const bool plain = source.target_.IsPacked() || IsRgb32(source.target_.Image());
+    if (!IsRgb32(destination))
+        return;
+    Bitmap staged;
+    if (!sameSize || !plain) {
+        // A stretched or converted copy is made into a bitmap of the
+        // destination's own size first, and read from there where it landed.
+        staged = Bitmap::Create(destination.width(), destination.height(), destination.devicePixelRatio());
+        if (staged.IsNull())
+            return;
+        DrawingSurface staging(staged);
+        *staging.state_ = *state_;
+        staging.state_->clip = {};
+        staging.BitBlt(x, y, width, height, source, sx, sy, RasterOp::SourceCopy);
+        read = to;
     }
+    const Bitmap& from = staged.IsNull() ? source.target_ : staged;
+    // The same clipping as a copy between images.
+    const int skipX = std::max({0, -to.x(), -read.x()});
+    const int skipY = std::max({0, -to.y(), -read.y()});
+    const int columns = std::max(0, std::min({to.width() - skipX, destination.width() - to.x() - skipX,
+                                              from.Width() - read.x() - skipX}));
+    const int rows = std::max(0, std::min({to.height() - skipY, destination.height() - to.y() - skipY,
+                                           from.Height() - read.y() - skipY}));
+    CopyPlacement copy;
+    copy.left = to.x() + skipX;
+    copy.right = copy.left + columns;
+    copy.top = to.y() + skipY;
+    copy.bottom = copy.top + rows;
+    copy.sourceLeft = read.x() + skipX;
+    copy.sourceTop = read.y() + skipY;
+    if (columns == 0)
+        copy.bottom = copy.top;
 
-    std::vector<Rect> changed;
-    if (!clipped.empty()) {
-        // Asked for only now, since asking counts as a change of the pixels.
-        uchar* bits = destination.bits();
-        const qsizetype stride = destination.bytesPerLine();
-        for (const Rect& area : clipped) {
-            for (int row = area.top; row < area.bottom; ++row) {
-                auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
-                WriteCopiedColumns(memo.source_, placement.sourceTop + (row - placement.copy.top),
-                                   placement.sourceLeft, placement.copy.left, area.left, area.right,
-                                   memo.pendingShading_.Row(row), placement.mask, out);
-            }
-            if (area.Height() == 1)
-                AddChangedColumns(area.top, area.left, area.right, changed);
-            else
-                changed.push_back(area);
-        }
-        memo.placement_.pixels = bits;
+    const std::uint32_t word = 0xFF000000u | (std::uint32_t{mask} << 16) | (std::uint32_t{mask} << 8) | mask;
+    uchar* bits = destination.bits();
+    const qsizetype stride = destination.bytesPerLine();
+    const int imageWidth = destination.width();
+    const auto writeRows = [&](int top, int bottom, int left, int right) {
+        top = std::max({top, 0, std::min(copy.top, shading.firstRow)});
+        bottom = std::min({bottom, destination.height(), std::max(copy.bottom, shading.EndRow())});
+        for (int row = top; row < bottom; ++row)
+            WriteShadedColumns(from, copy, row, std::max(left, 0), std::min(right, imageWidth), shading.Row(row),
+                               word, reinterpret_cast<std::uint32_t*>(bits + row * stride));
+    };
+    if (!state_->clip.on) {
+        writeRows(0, destination.height(), 0, imageWidth);
+        return;
     }
-    std::swap(memo.shading_, memo.pendingShading_);
-    memo.pending_ = false;
-    memo.changed_ = std::move(changed);
-    return true;
+    for (const Rect& rect : state_->clip.rects)
+        writeRows(rect.top, rect.bottom, rect.left, rect.right);
 }
 
 void DrawingSurface::RotateLeft(int left, int top, int right, int bottom, int x)
 {
-    if (SketchedAsUnknown())
-        return;
     QImage& image = target_.Image();
     if (image.isNull() || !IsRgb32(image))
         return;

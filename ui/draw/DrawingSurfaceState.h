@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QString>
 #include <QTransform>
 
@@ -203,14 +204,15 @@ struct DrawingSurface::State {
     std::vector<PolygonSpans::Vertex> vertices;
     std::vector<PolygonSpans::Span> spans;
 
-    // Where drawing calls are taken down instead of drawn, while sketching,
-    // and how many have been.
-    std::vector<SketchedDrawing>* sketch = nullptr;
-    int sketchedCalls = 0;
-    // Which drawing calls are drawn, while only some are, and how many have
-    // been counted.
-    const std::vector<bool>* drawOnly = nullptr;
-    std::size_t drawOnlyCounted = 0;
+    // The device pixels drawing may change, while a clip is set (see
+    // DrawingSurface::ClipTo): as rectangles for the surface's own pixel
+    // loops and as a region for the painter.
+    struct DeviceClip {
+        bool on = false;
+        std::vector<Rect> rects;
+        QRegion region;
+    };
+    DeviceClip clip;
 
     // The native font last built, with the description and pixel size it was
     // built for; rebuilt only when either changes.
@@ -318,14 +320,46 @@ struct DrawingSurface::State {
                                         : QPainter::CompositionMode_SourceOver;
     }
 
+    // Keeps a painter of an image with the given pixel ratio to the clip.
+    // The region is in device pixels, so it is set under the device
+    // transform, and stays where it is when the painter's transform changes.
+    void KeepToClip(QPainter& painter, double ratio) const
+    {
+        if (!clip.on)
+            return;
+        const QTransform transform = painter.worldTransform();
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setClipRegion(clip.region);
+        painter.setWorldTransform(transform);
+    }
+
+    // Calls each(from, to) for the parts of columns [from, to) of a row that
+    // the clip lets drawing change: the whole run when there is no clip.
+    template <class Each>
+    void ForClippedRun(int row, int from, int to, Each&& each) const
+    {
+        if (!clip.on) {
+            if (from < to)
+                each(from, to);
+            return;
+        }
+        for (const Rect& rect : clip.rects) {
+            const int left = std::max(from, rect.left);
+            const int right = std::min(to, rect.right);
+            if (row >= rect.top && row < rect.bottom && left < right)
+                each(left, right);
+        }
+    }
+
     // Starts a span walk over the loaded polygon in the device pixels of an
     // image of the given pixel ratio, under the current fill rule.
-    void LoadSpans(PolygonSpans& walker, double ratio)
+    void LoadSpans(PolygonSpans& walker, double ratio) { LoadSpans(walker, ratio, fillMode == FillMode::Winding); }
+    void LoadSpans(PolygonSpans& walker, double ratio, bool winding)
     {
         vertices.clear();
         for (const QPoint& point : points)
             vertices.push_back(PolygonSpans::Vertex{Snap(MapX(point.x()) * ratio), Snap(MapY(point.y()) * ratio)});
-        walker.Load(vertices, fillMode == FillMode::Winding);
+        walker.Load(vertices, winding);
     }
 
     // The brush colour as the RGB32 word that the masked fill ANDs in.
@@ -358,7 +392,7 @@ struct DrawingSurface::State {
             walker.AppendRow(y, width, spans);
             auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
             for (const PolygonSpans::Span& span : spans)
-                AndRun(row + span.from, span.to - span.from, mask);
+                ForClippedRun(y, span.from, span.to, [&](int from, int to) { AndRun(row + from, to - from, mask); });
         }
     }
 

@@ -199,33 +199,31 @@ void NativeWindow::PaintNow()
     paintErases_ = eraseRequested_;
     eraseRequested_ = false;
     // An unchanged content key means the paint left the picture as it was,
-    // as a clock whose face did not change does: the screen already shows it.
+    // as a clock whose face did not change does: the screen already shows
+    // it. A paint that says where it drew is shown again only there.
     const std::int64_t before = image_.ContentKey();
-    paintedRegion_.reset();
+    image_.ForgetWrittenArea();
     QPointer<NativeWindow> self(this);
     Send(WM_PAINT, 0, 0);
     if (!self)
         return;
     paintErases_ = false;
-    if (paintedRegion_) {
-        if (!paintedRegion_->isEmpty())
-            update(*paintedRegion_);
-        paintedRegion_.reset();
-    } else if (image_.IsNull() || image_.ContentKey() != before) {
+    if (!image_.IsNull() && image_.ContentKey() == before)
+        return;
+    const std::optional<std::vector<Rect>> written = image_.WrittenArea();
+    if (!written) {
         update();
+        return;
     }
-}
-
-void NativeWindow::LimitUpdate(std::span<const Rect> deviceRects)
-{
     // The widget counts in logical pixels: each rectangle is widened to the
     // logical pixels that hold it.
-    const double ratio = image_.IsNull() ? 1.0 : image_.DevicePixelRatio();
+    const double ratio = image_.DevicePixelRatio();
     QRegion region;
-    for (const Rect& rect : deviceRects)
+    for (const Rect& rect : *written)
         region += QRectF(rect.left / ratio, rect.top / ratio, rect.Width() / ratio, rect.Height() / ratio)
                       .toAlignedRect();
-    paintedRegion_ = region;
+    if (!region.isEmpty())
+        update(region);
 }
 
 void NativeWindow::paintEvent(QPaintEvent* event)

@@ -74,9 +74,6 @@ public:
     // Whether the paint now running was asked to erase.
     bool PaintErases() const { return paintErases_; }
     void EraseImage();
-    // Within the paint now running: only these device rectangles of the
-    // image changed, and only they go to the screen.
-    void LimitUpdate(std::span<const Rect> deviceRects);
 
     // Mouse input that the window lets through to its parent.
     void SetMouseTransparent(bool transparent);
@@ -127,7 +124,6 @@ private:
     bool paintPending_ = false;
     bool eraseRequested_ = false;
     bool paintErases_ = false;
-    std::optional<QRegion> paintedRegion_; // set by LimitUpdate during a paint
     bool mouseTransparent_ = false;
     bool sizeReported_ = false;
     bool sizeReportPosted_ = false;

@@ -309,12 +309,6 @@ void TWindow::SetStyle(std::uint32_t style)
     ApplyStyleVisibility();
 }
 
-void TWindow::LimitScreenUpdate(std::span<const Rect> deviceRects)
-{
-    if (HWindow)
-        HWindow->LimitUpdate(deviceRects);
-}
-
 void TWindow::InvalidateRect(bool erase)
 {
     if (HWindow)

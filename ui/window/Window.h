@@ -113,10 +113,6 @@ public:
     // Called for WM_PAINT with a surface over the retained image, whether
     // the image was just erased, and the client rectangle.
     virtual void Paint(DrawingSurface& dc, bool erase, Rect& paintRect);
-    // Called from Paint: only these rectangles of device pixels of the
-    // retained image changed (none: nothing did), so only they are shown
-    // again; without it the whole window is, when the image changed at all.
-    void LimitScreenUpdate(std::span<const Rect> deviceRects);
 
     // Sends the message through the response table at once and returns its
     // result. Default processing when no response answers.

@@ -792,64 +792,89 @@ TEST(DisplayInfo, TrueColourCountsAsColourAndTestsCanStandInTwoColours)
 namespace ui {
 namespace {
 
-// --- Sketches ------------------------------------------------------------
+// --- Clipping ------------------------------------------------------------
 
-// A sketch draws nothing, covers what the calls draw, and tells a moved or
-// changed drawing from the same one; drawing only the marked calls of the
-// same sequence draws those alone.
-TEST(DrawingSurfaceSketch, TakesDownWhatEachCallDrawsAndRedrawsOnlyTheMarkedOnes)
+// Lines of every pen, dotted and wide, texts with and without a background,
+// fills, a masked polygon and a shading copy: under a clip, nothing changes
+// outside it, and inside every pixel is the one that drawing without a clip
+// gives, at pixel ratios 1, 1.5 and 2.
+TEST(DrawingSurfaceClip, DrawsInsideExactlyAsWithoutAndNothingOutside)
 {
-    const auto drawAll = [](DrawingSurface& surface, int textX, const char* text) {
-        const Selection pen = surface.SelectPen(Pen{PenStyle::Solid, 3, kRed});
-        const std::array<Point, 3> line{Point{10, 10}, Point{60, 40}, Point{20, 70}};
-        surface.Polyline(line);
-        const Selection mode = surface.SetBackgroundMode(BackgroundMode::Transparent);
-        surface.TextOut(textX, 80, text);
+    constexpr int kWidth = 240, kHeight = 160;
+    std::vector<Point> points;
+    unsigned seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
     };
-    Canvas canvas(200, 120);
-    std::vector<SketchedDrawing> sketch;
-    canvas.surface.SketchInto(&sketch);
-    drawAll(canvas.surface, 100, "Sketch");
-    canvas.surface.SketchInto(nullptr);
-    EXPECT_FALSE(InkBounds(canvas.bitmap, kWhite)) << "a sketch draws nothing";
-    ASSERT_EQ(sketch.size(), 3u) << "two segments of one call, and a text";
-    EXPECT_EQ(sketch[0].call, 0);
-    EXPECT_EQ(sketch[1].call, 0);
-    EXPECT_EQ(sketch[2].call, 1);
+    for (int k = 0; k < 40; ++k)
+        points.push_back(Point{next(kWidth), next(kHeight)});
+    Bitmap source = Bitmap::Create(kWidth, kHeight);
+    for (int y = 0; y < kHeight; y += 20)
+        for (int x = 0; x < kWidth; x += 30)
+            DrawingSurface(source).FillRect(Rect{x, y, x + 30, y + 20},
+                                            Brush{RGB(static_cast<std::uint8_t>(x), 200, static_cast<std::uint8_t>(y))});
+    const Bitmap packed = source.Packed();
+    const std::array<ShortPoint, 4> quad{ShortPoint{20, 10}, ShortPoint{200, 40}, ShortPoint{170, 150},
+                                         ShortPoint{30, 120}};
+    const std::array<std::span<const ShortPoint>, 1> night{std::span<const ShortPoint>(quad)};
 
-    drawAll(canvas.surface, 100, "Sketch");
-    const std::optional<Rect> ink = InkBounds(canvas.bitmap, kWhite);
-    ASSERT_TRUE(ink);
-    for (int y = 0; y < canvas.bitmap.Height(); ++y) {
-        for (int x = 0; x < canvas.bitmap.Width(); ++x) {
-            if (canvas.At(x, y) == kWhite)
-                continue;
-            ASSERT_TRUE(std::any_of(sketch.begin(), sketch.end(), [&](const SketchedDrawing& part) {
-                return x >= part.area.left && x < part.area.right && y >= part.area.top && y < part.area.bottom;
-            })) << "ink at " << x << ", " << y << " outside the sketch";
+    const auto drawAll = [&](DrawingSurface& surface) {
+        DrawingSurface base(packed);
+        surface.ShadeCopy(0, 0, kWidth, kHeight, base, 0, 0, surface.ShadingOf(night), 0x40);
+        const Pen pens[] = {Pen{PenStyle::Solid, 0, kRed}, Pen{PenStyle::Solid, 1, kBlue},
+                            Pen{PenStyle::Solid, 2, kBlack}, Pen{PenStyle::Dotted, 1, kRed}};
+        for (std::size_t k = 0; k + 10 <= points.size(); k += 10) {
+            const Selection pen = surface.SelectPen(pens[(k / 10) % 4]);
+            surface.Polyline(std::span<const Point>(points).subspan(k, 10));
         }
-    }
-
-    const auto sketchOf = [&](int textX, const char* text) {
-        Canvas other(200, 120);
-        std::vector<SketchedDrawing> parts;
-        other.surface.SketchInto(&parts);
-        drawAll(other.surface, textX, text);
-        return parts;
+        const Selection colour = surface.SetTextColour(kBlue);
+        surface.TextOut(15, 20, "Clipped text");
+        const Selection mode = surface.SetBackgroundMode(BackgroundMode::Transparent);
+        surface.TextOut(120, 110, "Wgjy 12/21");
+        surface.FillRect(Rect{180, 5, 230, 30}, Brush{kRed});
+        const Selection mix = surface.SetMixMode(MixMode::Mask);
+        const Selection brush = surface.SelectBrush(Brush{RGB(0x80, 0x80, 0x80)});
+        const Selection pen = surface.SelectPen(kNullPen);
+        const std::array<Point, 3> triangle{Point{100, 0}, Point{239, 80}, Point{60, 159}};
+        surface.Polygon(triangle);
     };
-    EXPECT_EQ(sketchOf(100, "Sketch"), sketch);
-    EXPECT_NE(sketchOf(101, "Sketch"), sketch) << "moved";
-    EXPECT_NE(sketchOf(100, "Sketcj"), sketch) << "another text";
-
-    Canvas onlyText(200, 120);
-    const std::vector<bool> second{false, true};
-    onlyText.surface.DrawOnly(&second);
-    drawAll(onlyText.surface, 100, "Sketch");
-    onlyText.surface.DrawOnly(nullptr);
-    const std::optional<Rect> textInk = InkBounds(onlyText.bitmap, kWhite);
-    ASSERT_TRUE(textInk);
-    EXPECT_GE(textInk->top, sketch[2].area.top) << "the line was left out";
-    EXPECT_TRUE(onlyText.At(35, 25) == kWhite);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        Canvas whole(kWidth, kHeight, kWhite, ratio);
+        drawAll(whole.surface);
+        const int w = whole.bitmap.Width(), h = whole.bitmap.Height();
+        for (int round = 0; round < 6; ++round) {
+            std::vector<Rect> rects;
+            for (int k = 0; k < 6; ++k) {
+                const int x = next(w), y = next(h);
+                rects.push_back(Rect{x, y, x + 1 + next(w / 3), y + 1 + next(h / 4)});
+            }
+            Canvas clipped(kWidth, kHeight, kWhite, ratio);
+            {
+                const Selection clip = clipped.surface.ClipTo(rects);
+                drawAll(clipped.surface);
+            }
+            int inside = 0, wrong = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool in = std::any_of(rects.begin(), rects.end(), [&](const Rect& r) {
+                        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                    });
+                    inside += in;
+                    const Colour want = in ? whole.At(x, y) : kWhite;
+                    if (!(clipped.At(x, y) == want) && wrong++ == 0)
+                        firstX = x, firstY = y;
+                }
+            EXPECT_EQ(wrong, 0) << "ratio " << ratio << ", round " << round << ": first at " << firstX << ", "
+                                << firstY << " of " << inside << " inside";
+        }
+        // Released, the clip is gone.
+        Canvas after(kWidth, kHeight, kWhite, ratio);
+        { const Selection clip = after.surface.ClipTo({}); after.surface.FillRect(Rect{0, 0, 10, 10}, Brush{kRed}); }
+        EXPECT_TRUE(after.At(5, 5) == kWhite) << "an empty clip lets nothing through";
+        after.surface.FillRect(Rect{0, 0, 10, 10}, Brush{kRed});
+        EXPECT_TRUE(after.At(5, 5) == kRed);
+    }
 }
 
 } // namespace
