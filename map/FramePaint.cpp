@@ -197,15 +197,21 @@ std::vector<ui::Rect> ShadingChanges(const ui::ShadedRows& before, const ui::Sha
     // The columns that exactly one of the two rows covers lie between the
     // edges of either, taken in order, where the other row does not share them.
     std::vector<int> edges;
+    std::vector<int> odd;
     const int end = std::max(now.EndRow(), before.EndRow());
     for (int row = std::min(now.firstRow, before.firstRow); row < end; ++row) {
+        const auto previous = before.Row(row);
+        const auto current = now.Row(row);
+        if (std::equal(previous.begin(), previous.end(), current.begin(), current.end(),
+                       [](const auto& a, const auto& b) { return a.from == b.from && a.to == b.to; }))
+            continue;
         edges.clear();
         for (const auto* spans : {&before, &now})
             for (const ui::ShadedRows::Span& span : spans->Row(row))
                 edges.insert(edges.end(), {span.from, span.to});
         std::sort(edges.begin(), edges.end());
         // An edge both rows have cancels out; what is left pairs up.
-        std::vector<int> odd;
+        odd.clear();
         for (std::size_t k = 0; k < edges.size();) {
             std::size_t same = k;
             while (same < edges.size() && edges[same] == edges[k])
