@@ -1,5 +1,8 @@
 #pragma once
 
+// Room ui/access: what assistive technology reads of windows and regions.
+// It may include its own headers, ui/window and the rooms below it, and Qt.
+
 #include "ui/access/AccessibleRole.h"
 
 #include <string>

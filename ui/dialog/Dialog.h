@@ -1,5 +1,9 @@
 #pragma once
 
+// Room ui/dialog: dialog windows built from templates, their controls,
+// transfer records. It may include its own headers, ui/help, ui/window and
+// the rooms below them, and Qt.
+
 // Dialogs: a template table, a class, a transfer record and a launcher.
 //
 // 1. The template is a table in resources/, one file per template

@@ -1,5 +1,9 @@
 #pragma once
 
+// Room ui/draw: bitmaps, drawing surfaces and their mappings, pens, brushes,
+// fonts, colours, polygon spans, icons, PNG writing and text widths. It may
+// include only its own headers, Qt and the C++ library: drawing knows no window.
+
 #include "ui/draw/Bitmap.h"
 #include "ui/draw/Brush.h"
 #include "ui/draw/Colour.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Room ui/help: the help window and its files. It may include its own
+// headers, ui/window and the rooms below it, and Qt.
+
 #include "ui/window/Message.h"
 
 #include <cstdint>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Room ui/profile: profile documents (the parse that keeps every byte),
+// profile files (locked, atomic writes) and the system profile. It may
+// include its own headers, ui/resource, Qt and POSIX.
+
 #include <span>
 #include <string>
 #include <vector>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Room ui/resource: the resources compiled into the program (blobs by name
+// and type, the string table) and the cut of a text to the buffer it is
+// loaded into. It may include only its own headers and Qt.
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>

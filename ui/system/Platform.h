@@ -1,5 +1,10 @@
 #pragma once
 
+// Room ui/system: the window system's session, system facts and notices,
+// the clock, exit requests, the command line and starting programs. It may
+// include its own headers, ui/access, ui/profile, ui/window and the rooms
+// below them, and Qt.
+
 #include <functional>
 #include <memory>
 

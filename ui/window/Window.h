@@ -1,5 +1,9 @@
 #pragma once
 
+// Room ui/window: the application object and its message loop, messages and
+// response tables, windows and native windows, timers, menus, accelerators
+// and message boxes. It may include its own headers, ui/draw, ui/resource and Qt.
+
 #include "ui/draw/Geometry.h"
 #include "ui/window/Menu.h"
 #include "ui/window/Message.h"
