@@ -3,7 +3,7 @@
 #include "app/ProgramGlobals.h"
 #include "app/SettingsFile.h"
 #include "app/TMapWindow.h"
-#include "time/TTimeZoneDlg.h"
+#include "dialogs/TTimeZoneDlg.h"
 #include "time/TimeZoneTable.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/resource/Text.h"

@@ -204,7 +204,12 @@ bool ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     }
     if (!lines_.empty() && lines_.back().ending == Ending::None)
         lines_.back().ending = style_;
-    lines_.push_back(Line{"[" + std::string(section) + "]", style_});
+    // Built piece by piece: GCC 12 warns, wrongly, of overlapping copies in
+    // an optimised "[" + std::string&&.
+    std::string header = "[";
+    header += section;
+    header += ']';
+    lines_.push_back(Line{std::move(header), style_});
     const auto added = lines_.insert(lines_.end(), Line{std::move(entry), style_});
     sectionEnds_.emplace(sectionName, added);
     keys_.emplace(std::move(name), added);

@@ -196,7 +196,11 @@ std::string TemporaryPrefixFor(const std::string& target)
 void RemoveTemporaries(const std::string& target)
 {
     const std::string directory = DirectoryOf(target);
-    const std::string prefix = "." + NameOf(target) + kTemporaryInfix;
+    // Built piece by piece: GCC 12 warns, wrongly, of overlapping copies in
+    // an optimised "." + std::string&&.
+    std::string prefix = ".";
+    prefix += NameOf(target);
+    prefix += kTemporaryInfix;
     DIR* dir = ::opendir(directory.c_str());
     if (!dir)
         return;

@@ -1,4 +1,4 @@
-#include "time/TTimeZoneDlg.h"
+#include "dialogs/TTimeZoneDlg.h"
 
 #include "ui/dialog/CheckBox.h"
 #include "ui/dialog/ListBox.h"
