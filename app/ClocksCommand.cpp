@@ -14,15 +14,14 @@ constexpr std::uint32_t kClocksTopic = 202;
 
 void TMapWindow::CMClocks(ui::TMessage&)
 {
-    const dialogs::ClockChoiceTexts texts = dialogs::LoadClockChoiceTexts();
     const int clocksBefore = ClockCount;
-    dialogs::FillClockTransfer(ClockTransfer, ClockSlots, texts);
+    dialogs::FillClockTransfer(ClockTransfer, ClockSlots, choiceTexts_);
 
     CurrentHelpContext = kClocksTopic;
     const int result = ui::ExecDialog(new dialogs::TClockDlg(this, "ClockDlg", &HelpFilePath, kClocksTopic,
                                                              ClockTransfer, CityRes, CurrentHelpContext));
     if (result == ui::IDOK)
-        ClockCount = dialogs::ApplyClockTransfer(ClockTransfer, ClockSlots, texts);
+        ClockCount = dialogs::ApplyClockTransfer(ClockTransfer, ClockSlots, choiceTexts_);
 
     // The map loses or gains the strip's height only when the clocks in use
     // go to or from none: only then is the base map drawn afresh.
