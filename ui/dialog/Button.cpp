@@ -1,15 +1,66 @@
 #include "ui/dialog/Button.h"
 
+#include "ui/dialog/ControlKind.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogWindow.h"
 #include "ui/window/Messages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 
 namespace ui {
 
+namespace {
+
+std::uint32_t ButtonType(std::uint32_t style) { return style & BS_TYPEMASK; }
+
+QWidget* MakePushButton(DialogWindow& window, const ControlTemplate& entry, int)
+{
+    auto* button = new QPushButton(CaptionOf(entry), window.Client());
+    // Enter is the dialog's to answer, never the button's own.
+    button->setAutoDefault(false);
+    button->setDefault(ButtonType(entry.style) == BS_DEFPUSHBUTTON);
+    const int id = entry.id;
+    QObject::connect(button, &QPushButton::clicked, &window, [&window, id] { window.Dialog().Notify(id, BN_CLICKED); });
+    return button;
+}
+
+Size PushButtonTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics, const DialogBaseUnits&)
+{
+    const int padding = 2 * QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
+    return {metrics.horizontalAdvance(ShownText(entry.text)) + padding, metrics.height() + 2};
+}
+
+} // namespace
+
+bool IsPushButton(ControlClass controlClass, std::uint32_t style)
+{
+    return controlClass == ControlClass::Button &&
+           (ButtonType(style) == BS_PUSHBUTTON || ButtonType(style) == BS_DEFPUSHBUTTON);
+}
+
+bool IsDefaultPushButton(ControlClass controlClass, std::uint32_t style)
+{
+    return controlClass == ControlClass::Button && ButtonType(style) == BS_DEFPUSHBUTTON;
+}
+
+constinit const ControlKind kPushButtonKind{
+    .name = "push button",
+    .matches = IsPushButton,
+    .makeWidget = MakePushButton,
+    .place = nullptr,
+    .textRoom = PushButtonTextRoom,
+    .contentWidth = nullptr,
+    .takesFocus = true,
+    .keepsArrows = false,
+    .drawnUnder = false,
+};
+
 bool TButton::Accepts(ControlClass controlClass, std::uint32_t style) const
 {
-    const std::uint32_t type = style & BS_TYPEMASK;
-    return controlClass == ControlClass::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+    return IsPushButton(controlClass, style);
 }
 
 void TButton::SetText(const std::string& text)

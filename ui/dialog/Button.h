@@ -4,6 +4,16 @@
 
 namespace ui {
 
+struct ControlKind;
+
+// The style bits of a push button: BS_PUSHBUTTON, or BS_DEFPUSHBUTTON for
+// the dialog's default one, which Enter presses.
+bool IsPushButton(ControlClass controlClass, std::uint32_t style);
+bool IsDefaultPushButton(ControlClass controlClass, std::uint32_t style);
+
+// Private to ui/: the push button's kind, for the dialog window.
+extern const ControlKind kPushButtonKind;
+
 // A push button of a dialog (plain or default). It transfers nothing.
 class TButton : public TControl {
 public:

@@ -1,11 +1,44 @@
 #include "ui/dialog/CheckBox.h"
 
+#include "ui/dialog/ControlKind.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogWindow.h"
 #include "ui/window/Messages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 
 namespace ui {
+
+namespace {
+
+QWidget* MakeCheckBox(DialogWindow& window, const ControlTemplate& entry, int)
+{
+    auto* box = new QCheckBox(CaptionOf(entry), window.Client());
+    const int id = entry.id;
+    QObject::connect(box, &QCheckBox::clicked, &window, [&window, id] { window.Dialog().Notify(id, BN_CLICKED); });
+    return box;
+}
+
+} // namespace
+
+bool IsCheckBox(ControlClass controlClass, std::uint32_t style)
+{
+    const std::uint32_t type = style & BS_TYPEMASK;
+    return controlClass == ControlClass::Button && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX);
+}
+
+constinit const ControlKind kCheckBoxKind{
+    .name = "check box",
+    .matches = IsCheckBox,
+    .makeWidget = MakeCheckBox,
+    .place = nullptr,
+    .textRoom = IndicatorTextRoom,
+    .contentWidth = nullptr,
+    .takesFocus = true,
+    .keepsArrows = false,
+    .drawnUnder = false,
+};
 
 TCheckBox::TCheckBox(TDialog* parent, int resourceId) : TControl(parent, resourceId) { EnableTransfer(); }
 
@@ -17,8 +50,7 @@ const ResponseTable& TCheckBox::ClassResponses()
 
 bool TCheckBox::Accepts(ControlClass controlClass, std::uint32_t style) const
 {
-    const std::uint32_t type = style & BS_TYPEMASK;
-    return controlClass == ControlClass::Button && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX);
+    return IsCheckBox(controlClass, style);
 }
 
 void TCheckBox::Transfer(void* field, TransferDirection direction)

@@ -4,6 +4,15 @@
 
 namespace ui {
 
+struct ControlKind;
+
+// The style bits of a check box: BS_CHECKBOX or BS_AUTOCHECKBOX (both check
+// themselves when clicked).
+bool IsCheckBox(ControlClass controlClass, std::uint32_t style);
+
+// Private to ui/: the check box's kind, for the dialog window.
+extern const ControlKind kCheckBoxKind;
+
 // Check states.
 inline constexpr std::uint16_t BF_UNCHECKED = 0;
 inline constexpr std::uint16_t BF_CHECKED = 1;

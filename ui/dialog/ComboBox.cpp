@@ -1,11 +1,18 @@
 #include "ui/dialog/ComboBox.h"
 
+#include "ui/dialog/ControlKind.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogWindow.h"
 #include "ui/dialog/ListSearch.h"
 #include "ui/dialog/TransferData.h"
 #include "ui/resource/Text.h"
+#include "ui/window/Messages.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -21,7 +28,43 @@ std::vector<QString> EntriesOf(const QComboBox& combo)
     return entries;
 }
 
+QWidget* MakeComboBox(DialogWindow& window, const ControlTemplate& entry, int)
+{
+    auto* combo = new QComboBox(window.Client());
+    combo->setEditable(false);
+    combo->setProperty(kSortedProperty, (entry.style & CBS_SORT) != 0);
+    const int id = entry.id;
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), &window,
+                     [&window, id] { window.Dialog().Notify(id, CBN_SELCHANGE); });
+    return combo;
+}
+
+// The template's height includes the dropped-down list: the closed box takes
+// its own height, and the list as many entries as fit in the rest.
+void PlaceComboBox(QWidget& widget, const Rect& rect)
+{
+    auto& combo = static_cast<QComboBox&>(widget);
+    const int closedHeight = combo.sizeHint().height();
+    const int itemHeight = std::max(1, QFontMetrics(combo.font()).height() + 2);
+    combo.setMaxVisibleItems(std::max(3, (rect.Height() - closedHeight) / itemHeight));
+    combo.setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
+}
+
 } // namespace
+
+bool IsComboBox(ControlClass controlClass, std::uint32_t) { return controlClass == ControlClass::ComboBox; }
+
+constinit const ControlKind kComboBoxKind{
+    .name = "drop-down list",
+    .matches = IsComboBox,
+    .makeWidget = MakeComboBox,
+    .place = PlaceComboBox,
+    .textRoom = nullptr,
+    .contentWidth = nullptr,
+    .takesFocus = true,
+    .keepsArrows = true,
+    .drawnUnder = false,
+};
 
 TComboBox::TComboBox(TDialog* parent, int resourceId, int textLength)
     : TControl(parent, resourceId), TextLength(textLength)
@@ -29,9 +72,9 @@ TComboBox::TComboBox(TDialog* parent, int resourceId, int textLength)
     EnableTransfer();
 }
 
-bool TComboBox::Accepts(ControlClass controlClass, std::uint32_t) const
+bool TComboBox::Accepts(ControlClass controlClass, std::uint32_t style) const
 {
-    return controlClass == ControlClass::ComboBox;
+    return IsComboBox(controlClass, style);
 }
 
 void TComboBox::Transfer(void* field, TransferDirection direction)

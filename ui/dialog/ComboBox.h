@@ -6,6 +6,15 @@
 
 namespace ui {
 
+struct ControlKind;
+
+// A template control of the combo box class: always a drop-down list
+// (CBS_DROPDOWNLIST), sorted with CBS_SORT.
+bool IsComboBox(ControlClass controlClass, std::uint32_t style);
+
+// Private to ui/: the drop-down list's kind, for the dialog window.
+extern const ControlKind kComboBoxKind;
+
 // A drop-down list of a dialog (no typing). Its selected text holds at most
 // textLength - 1 characters. Changes made through these calls send no
 // notification; the user's choice sends CBN_SELCHANGE. It transfers

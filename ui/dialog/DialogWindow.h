@@ -14,6 +14,7 @@ namespace ui {
 
 class NativeWindow;
 class TDialog;
+struct ControlKind;
 
 // Private to ui/: the Qt side of one dialog window. It makes the frame (a
 // dialog window, transient for its owner's frame and modal to it), the
@@ -28,12 +29,17 @@ public:
     ~DialogWindow() override;
 
     QWidget* Frame() const { return frame_; }
+    // The client area, where the controls live.
+    QWidget* Client() const;
+    // The dialog the controls tell of their notifications.
+    TDialog& Dialog() const { return dialog_; }
     // Makes the controls inside the client and sizes the frame; the frame is
     // placed at the template's position over the owner's client area.
     void Build(NativeWindow* client, QWidget* ownerClient);
 
     struct Control {
         const ControlTemplate* entry = nullptr;
+        const ControlKind* kind = nullptr; // the kind that made the widget
         QPointer<QWidget> widget;
         int group = 0;
     };
@@ -57,14 +63,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* MakeWidget(const ControlTemplate& entry, int index);
+    QWidget* MakeWidget(const ControlKind& kind, const ControlTemplate& entry, int index);
     void PressEnter();
     void MoveTab(bool forward);
     void MoveInGroup(int from, bool forward);
     int IndexOf(const QWidget* widget) const;
     bool CanFocus(int index) const;
     DialogBaseUnits FittedUnits() const;
-    void Place(QWidget& widget, const ControlTemplate& entry) const;
+    void Place(QWidget& widget, const ControlKind& kind, const ControlTemplate& entry) const;
     void SizeAndPlaceFrame();
 
     TDialog& dialog_;

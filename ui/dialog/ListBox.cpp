@@ -1,10 +1,14 @@
 #include "ui/dialog/ListBox.h"
 
+#include "ui/dialog/ControlKind.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogWindow.h"
 #include "ui/dialog/ListSearch.h"
 #include "ui/dialog/TransferData.h"
 #include "ui/window/Messages.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -21,11 +25,66 @@ std::vector<QString> EntriesOf(const QListWidget& list)
     return entries;
 }
 
+QWidget* MakeListBox(DialogWindow& window, const ControlTemplate& entry, int)
+{
+    auto* list = new QListWidget(window.Client());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setProperty(kSortedProperty, (entry.style & LBS_SORT) != 0);
+    list->setVerticalScrollBarPolicy((entry.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    if (!(entry.style & WS_BORDER))
+        list->setFrameShape(QFrame::NoFrame);
+    if (entry.style & LBS_NOTIFY) {
+        const int id = entry.id;
+        QObject::connect(list, &QListWidget::itemSelectionChanged, &window,
+                         [&window, id] { window.Dialog().Notify(id, LBN_SELCHANGE); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, &window,
+                         [&window, id] { window.Dialog().Notify(id, LBN_DBLCLK); });
+    }
+    return list;
+}
+
+// The width a list box needs to show its widest entry whole, beside its
+// scroll bar when its entries are more than it can show at once.
+int NeededListWidth(QWidget& widget)
+{
+    auto& list = static_cast<QListWidget&>(widget);
+    list.ensurePolished();
+    if (list.count() == 0)
+        return 0;
+    const int frame = 2 * list.frameWidth();
+    int needed = list.sizeHintForColumn(0) + frame;
+    const bool scrolls = list.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                         (list.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                          list.sizeHintForRow(0) * list.count() > list.height() - frame);
+    if (scrolls)
+        needed += list.verticalScrollBar()->sizeHint().width();
+    return needed;
+}
+
 } // namespace
+
+bool IsListBox(ControlClass controlClass, std::uint32_t) { return controlClass == ControlClass::ListBox; }
+
+constinit const ControlKind kListBoxKind{
+    .name = "list box",
+    .matches = IsListBox,
+    .makeWidget = MakeListBox,
+    .place = nullptr,
+    .textRoom = nullptr,
+    .contentWidth = NeededListWidth,
+    .takesFocus = true,
+    .keepsArrows = true,
+    .drawnUnder = false,
+};
 
 TListBox::TListBox(TDialog* parent, int resourceId) : TControl(parent, resourceId) { EnableTransfer(); }
 
-bool TListBox::Accepts(ControlClass controlClass, std::uint32_t) const { return controlClass == ControlClass::ListBox; }
+bool TListBox::Accepts(ControlClass controlClass, std::uint32_t style) const
+{
+    return IsListBox(controlClass, style);
+}
 
 void TListBox::Transfer(void* field, TransferDirection direction)
 {

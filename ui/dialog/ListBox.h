@@ -6,6 +6,16 @@
 
 namespace ui {
 
+struct ControlKind;
+
+// A template control of the list box class; its style bits (LBS_SORT,
+// LBS_NOTIFY, WS_VSCROLL, WS_BORDER) change how it looks and behaves, not
+// what kind it is.
+bool IsListBox(ControlClass controlClass, std::uint32_t style);
+
+// Private to ui/: the list box's kind, for the dialog window.
+extern const ControlKind kListBoxKind;
+
 // A single-selection list box of a dialog. A list box with LBS_SORT keeps
 // its entries in alphabetical order (letter case aside) whatever the order
 // they are added in. Changes made through these calls send no notification;

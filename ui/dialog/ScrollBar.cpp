@@ -1,5 +1,9 @@
 #include "ui/dialog/ScrollBar.h"
 
+#include "ui/dialog/ControlKind.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogScrollBar.h"
+#include "ui/dialog/DialogWindow.h"
 #include "ui/dialog/TransferData.h"
 #include "ui/window/Message.h"
 #include "ui/window/Messages.h"
@@ -11,11 +15,66 @@
 
 namespace ui {
 
+namespace {
+
+unsigned ScrollCodeOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
+    case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
+    case QAbstractSlider::SliderPageStepSub: return SB_PAGEUP;
+    case QAbstractSlider::SliderPageStepAdd: return SB_PAGEDOWN;
+    case QAbstractSlider::SliderToMinimum: return SB_TOP;
+    case QAbstractSlider::SliderToMaximum: return SB_BOTTOM;
+    case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
+    default: return SB_THUMBPOSITION;
+    }
+}
+
+QWidget* MakeScrollBar(DialogWindow& window, const ControlTemplate& entry, int)
+{
+    const bool vertical = (entry.style & SBS_VERT) != 0;
+    auto* bar = new DialogScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, window.Client());
+    bar->setRange(0, 0);
+    const unsigned message = vertical ? WM_VSCROLL : WM_HSCROLL;
+    const int id = entry.id;
+    // The bar has moved itself when an action comes; the value is made the
+    // new position at once, so that the dialog reads it.
+    QObject::connect(bar, &QScrollBar::actionTriggered, &window, [&window, bar, id, message](int action) {
+        if (action == QAbstractSlider::SliderNoAction)
+            return;
+        bar->setValue(bar->sliderPosition());
+        TMessage msg{message, MakeScrollWParam(ScrollCodeOf(action), bar->sliderPosition()), id, 0};
+        window.Dialog().HandleMessage(msg);
+    });
+    QObject::connect(bar, &QScrollBar::sliderReleased, &window, [&window, bar, id, message] {
+        TMessage msg{message, MakeScrollWParam(SB_THUMBPOSITION, bar->value()), id, 0};
+        window.Dialog().HandleMessage(msg);
+    });
+    return bar;
+}
+
+} // namespace
+
+bool IsScrollBar(ControlClass controlClass, std::uint32_t) { return controlClass == ControlClass::ScrollBar; }
+
+constinit const ControlKind kScrollBarKind{
+    .name = "scroll bar",
+    .matches = IsScrollBar,
+    .makeWidget = MakeScrollBar,
+    .place = nullptr,
+    .textRoom = nullptr,
+    .contentWidth = nullptr,
+    .takesFocus = true,
+    .keepsArrows = true,
+    .drawnUnder = false,
+};
+
 TScrollBar::TScrollBar(TDialog* parent, int resourceId) : TControl(parent, resourceId) { EnableTransfer(); }
 
-bool TScrollBar::Accepts(ControlClass controlClass, std::uint32_t) const
+bool TScrollBar::Accepts(ControlClass controlClass, std::uint32_t style) const
 {
-    return controlClass == ControlClass::ScrollBar;
+    return IsScrollBar(controlClass, style);
 }
 
 void TScrollBar::Transfer(void* field, TransferDirection direction)

@@ -4,6 +4,15 @@
 
 namespace ui {
 
+struct ControlKind;
+
+// A template control of the scroll bar class: SBS_VERT for an upright bar
+// that sends WM_VSCROLL, else (SBS_HORZ) a level one that sends WM_HSCROLL.
+bool IsScrollBar(ControlClass controlClass, std::uint32_t style);
+
+// Private to ui/: the scroll bar's kind, for the dialog window.
+extern const ControlKind kScrollBarKind;
+
 // A scroll bar of a dialog. It moves itself as the user works it (a line is
 // 1, a page 10, the thumb follows the mouse, Home and End go to the ends of
 // the range) and then tells its dialog with WM_VSCROLL or WM_HSCROLL. It

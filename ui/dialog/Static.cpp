@@ -1,9 +1,55 @@
 #include "ui/dialog/Static.h"
 
+#include "ui/dialog/ControlKind.h"
+#include "ui/dialog/DialogWindow.h"
 #include "ui/dialog/StaticWidgets.h"
 #include "ui/resource/Text.h"
+#include "ui/window/Messages.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace ui {
+
+namespace {
+
+std::uint32_t StaticType(std::uint32_t style) { return style & SS_TYPEMASK; }
+
+QWidget* MakeStaticText(DialogWindow& window, const ControlTemplate& entry, int)
+{
+    return new StaticText(entry.text ? entry.text : "", StaticType(entry.style) == SS_CENTER, window.Client());
+}
+
+// Every line of the text whole, one above the other.
+Size StaticTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics, const DialogBaseUnits&)
+{
+    const QStringList lines = StaticText::ShownLines(entry.text);
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line) + 1);
+    return {width, static_cast<int>(lines.size()) * metrics.height()};
+}
+
+} // namespace
+
+bool IsStaticText(ControlClass controlClass, std::uint32_t style)
+{
+    return controlClass == ControlClass::Static &&
+           (StaticType(style) == SS_LEFT || StaticType(style) == SS_CENTER);
+}
+
+constinit const ControlKind kStaticTextKind{
+    .name = "static text",
+    .matches = IsStaticText,
+    .makeWidget = MakeStaticText,
+    .place = nullptr,
+    .textRoom = StaticTextRoom,
+    .contentWidth = nullptr,
+    .takesFocus = false,
+    .keepsArrows = false,
+    .drawnUnder = false,
+};
 
 TStatic::TStatic(TDialog* parent, int resourceId, int textLength)
     : TControl(parent, resourceId), TextLength(textLength)

@@ -4,6 +4,15 @@
 
 namespace ui {
 
+struct ControlKind;
+
+// The style bits of a static text: SS_LEFT, or SS_CENTER for one centred in
+// its rectangle.
+bool IsStaticText(ControlClass controlClass, std::uint32_t style);
+
+// Private to ui/: the static text's kind, for the dialog window.
+extern const ControlKind kStaticTextKind;
+
 // A static control (text, frame or icon). Its text holds at most textLength
 // - 1 characters, as a buffer of textLength does. It transfers its text
 // (std::string) only once EnableTransfer has been called.
