@@ -158,11 +158,13 @@ void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, 
     DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
 }
 
-OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content)
+// The labels shown are the same in every piece, since they are measured
+// alike; the title's anchors are the piece's own.
+OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content,
+                        const std::vector<std::string>& labels)
 {
     OverlayKey key;
-    if (content.inputs.ShowDateline && !content.inputs.NoFeatures)
-        key.labels = DatelineLabelsShown(surface, content.seamX, content.dateline);
+    key.labels = labels;
     key.titleAnchors = TitleAnchors(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
     return key;
 }
@@ -310,6 +312,9 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     std::vector<std::unique_ptr<ui::DrawingSurface>> surfaces;
     std::array<ui::ShadedRows, 2> shading;
     std::array<OverlayKey, 2> overlays;
+    const std::vector<std::string> labels = content.inputs.ShowDateline && !content.inputs.NoFeatures
+                                                ? DatelineLabelsShown(frame, content.seamX, content.dateline)
+                                                : std::vector<std::string>{};
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const FramePiece& piece = pieces[k];
         auto surface = std::make_unique<ui::DrawingSurface>(
@@ -318,7 +323,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         if (piece.shift != 0)
             surface->SetViewportOrg(-piece.shift, 0);
         shading[k] = surface->ShadingOf(night.All());
-        overlays[k] = OverlayKeyOf(*surface, content);
+        overlays[k] = OverlayKeyOf(*surface, content, labels);
         surfaces.push_back(std::move(surface));
     }
     const std::size_t inputs = DigestOfInputs(content.inputs);

@@ -199,6 +199,23 @@ void DrawingSurface::DrawLoadedPoints(bool closed)
     const QPen pen = state_->NativePen(image.devicePixelRatio());
     if (!closed && (pen.style() == Qt::NoPen || points.size() < 2))
         return;
+    if (state_->clip.on) {
+        // The pen may reach its width beyond the points, and a pixel more
+        // where Qt rounds.
+        const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                       [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+        const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                       [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+        const double ratio = image.devicePixelRatio();
+        const double x0 = state_->MapX(left->x()) * ratio, x1 = state_->MapX(right->x()) * ratio;
+        const double y0 = state_->MapY(top->y()) * ratio, y1 = state_->MapY(bottom->y()) * ratio;
+        const double margin = pen.widthF() * ratio + 2;
+        const QRect bounds = QRectF(QPointF(std::min(x0, x1) - margin, std::min(y0, y1) - margin),
+                                    QPointF(std::max(x0, x1) + margin, std::max(y0, y1) + margin))
+                                 .toAlignedRect();
+        if (state_->ClipMisses(bounds))
+            return;
+    }
     const bool maskedFill =
         closed && state_->mixMode == MixMode::Mask && !state_->brush.hollow && IsRgb32(image);
     if (maskedFill) {
@@ -274,8 +291,17 @@ void DrawingSurface::TextOut(int x, int y, std::string_view text)
         break;
     }
 
+    // Glyphs may reach beyond their advance and line height (slanted and
+    // accented letters, smoothed edges); half the height on every side
+    // covers them.
+    const double ratio = image.devicePixelRatio();
+    const int margin = height / 2 + 2;
+    if (state_->ClipMisses(QRectF((left - margin) * ratio, (top - margin) * ratio, (width + 2 * margin) * ratio,
+                                  (height + 2 * margin) * ratio)
+                               .toAlignedRect()))
+        return;
     QPainter painter(&image);
-    state_->KeepToClip(painter, image.devicePixelRatio());
+    state_->KeepToClip(painter, ratio);
     if (state_->backgroundMode == BackgroundMode::Opaque)
         painter.fillRect(QRect(left, top, width, height), ToQColor(state_->backgroundColour));
     painter.setFont(font);
@@ -311,16 +337,12 @@ Selection DrawingSurface::ClipTo(std::span<const Rect> deviceRects)
 {
     State::DeviceClip clip;
     clip.on = true;
-    const QRect image(QPoint(0, 0), target_.Image().size());
+    const Rect image{0, 0, target_.Image().width(), target_.Image().height()};
     for (const Rect& rect : deviceRects) {
-        const QRect inside = QRect(rect.left, rect.top, rect.Width(), rect.Height()).intersected(image);
-        if (!inside.isEmpty())
-            clip.region += inside;
+        const Rect inside = Intersect(rect, image);
+        if (!inside.IsEmpty())
+            clip.rects.push_back(inside);
     }
-    // The region's own rectangles never overlap, so that a pixel loop over
-    // them writes each pixel once.
-    for (const QRect& rect : clip.region)
-        clip.rects.push_back(Rect{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
     return State::Replace(state_, &State::clip, std::move(clip));
 }
 

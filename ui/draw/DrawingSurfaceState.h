@@ -206,11 +206,13 @@ struct DrawingSurface::State {
 
     // The device pixels drawing may change, while a clip is set (see
     // DrawingSurface::ClipTo): as rectangles for the surface's own pixel
-    // loops and as a region for the painter.
+    // loops, which may overlap (every such loop writes a pixel the same way
+    // twice), and as a region for the painter, made when a painter first
+    // needs it.
     struct DeviceClip {
         bool on = false;
         std::vector<Rect> rects;
-        QRegion region;
+        std::shared_ptr<QRegion> region;
     };
     DeviceClip clip;
 
@@ -323,14 +325,32 @@ struct DrawingSurface::State {
     // Keeps a painter of an image with the given pixel ratio to the clip.
     // The region is in device pixels, so it is set under the device
     // transform, and stays where it is when the painter's transform changes.
-    void KeepToClip(QPainter& painter, double ratio) const
+    void KeepToClip(QPainter& painter, double ratio)
     {
         if (!clip.on)
             return;
+        if (!clip.region) {
+            QRegion region;
+            for (const Rect& rect : clip.rects)
+                region += QRect(rect.left, rect.top, rect.Width(), rect.Height());
+            clip.region = std::make_shared<QRegion>(std::move(region));
+        }
         const QTransform transform = painter.worldTransform();
         painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        painter.setClipRegion(clip.region);
+        painter.setClipRegion(*clip.region);
         painter.setWorldTransform(transform);
+    }
+
+    // Whether a drawing that changes no pixel outside the given device
+    // rectangle would change none at all under the clip, and can be left out.
+    bool ClipMisses(const QRect& deviceBox) const
+    {
+        if (!clip.on)
+            return false;
+        return std::none_of(clip.rects.begin(), clip.rects.end(), [&](const Rect& rect) {
+            return rect.left <= deviceBox.right() && deviceBox.left() < rect.right && rect.top <= deviceBox.bottom() &&
+                   deviceBox.top() < rect.bottom;
+        });
     }
 
     // Calls each(from, to) for the parts of columns [from, to) of a row that
