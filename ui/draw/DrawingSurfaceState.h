@@ -322,6 +322,18 @@ struct DrawingSurface::State {
                                         : QPainter::CompositionMode_SourceOver;
     }
 
+    // The union of rectangles, halves first: adding them one by one to a
+    // region of many would cost the square of their number.
+    static QRegion RegionOf(std::span<const Rect> rects)
+    {
+        if (rects.size() == 1)
+            return QRegion(rects[0].left, rects[0].top, rects[0].Width(), rects[0].Height());
+        if (rects.empty())
+            return QRegion();
+        const std::size_t half = rects.size() / 2;
+        return RegionOf(rects.first(half)) | RegionOf(rects.subspan(half));
+    }
+
     // Keeps a painter of an image with the given pixel ratio to the clip.
     // The region is in device pixels, so it is set under the device
     // transform, and stays where it is when the painter's transform changes.
@@ -329,12 +341,8 @@ struct DrawingSurface::State {
     {
         if (!clip.on)
             return;
-        if (!clip.region) {
-            QRegion region;
-            for (const Rect& rect : clip.rects)
-                region += QRect(rect.left, rect.top, rect.Width(), rect.Height());
-            clip.region = std::make_shared<QRegion>(std::move(region));
-        }
+        if (!clip.region)
+            clip.region = std::make_shared<QRegion>(RegionOf(clip.rects));
         const QTransform transform = painter.worldTransform();
         painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         painter.setClipRegion(*clip.region);

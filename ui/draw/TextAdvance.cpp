@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <array>
+
 namespace ui {
 
 namespace {
@@ -12,6 +15,7 @@ namespace {
 // Enough for every text the program measures over and over; a text seen once
 // (a dialog's) pushes out the least recently used.
 constexpr qsizetype kCachedTexts = 512;
+constexpr std::size_t kDescribedFonts = 4;
 
 } // namespace
 
@@ -24,16 +28,23 @@ int TextAdvance(const QFont& font, const QString& text)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 0.0;
     // Describing a font takes longer than comparing two, and the texts come
-    // in runs of the same font.
-    static QFont lastFont;
-    static double lastDpi = -1;
-    static QString fontKey;
-    if (dpi != lastDpi || !(font == lastFont)) {
-        lastFont = font;
-        lastDpi = dpi;
-        fontKey = font.key() + QChar(u'\x1f') + QString::number(dpi) + QChar(u'\x1f');
+    // in runs of a few fonts (a frame's labels, then its title, then the
+    // labels again): the last few descriptions are kept.
+    struct Described {
+        QFont font;
+        double dpi = -1;
+        QString key;
+    };
+    static std::array<Described, kDescribedFonts> described;
+    static std::size_t next = 0;
+    auto known = std::find_if(described.begin(), described.end(),
+                              [&](const Described& d) { return d.dpi == dpi && d.font == font; });
+    if (known == described.end()) {
+        known = described.begin() + static_cast<std::ptrdiff_t>(next);
+        next = (next + 1) % described.size();
+        *known = Described{font, dpi, font.key() + QChar(u'\x1f') + QString::number(dpi) + QChar(u'\x1f')};
     }
-    const QString key = fontKey + text;
+    const QString key = known->key + text;
 
     static QCache<QString, int> widths(kCachedTexts);
     if (const int* width = widths.object(key))
