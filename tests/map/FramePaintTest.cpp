@@ -665,3 +665,41 @@ TEST_F(FramePaintTest, AFrameIsDrawnWholeAfterTheImageOrTheSettingsChanged)
     EXPECT_FALSE(paintLater()) << "a new base map";
     EXPECT_TRUE(oneOfTwoRedrawnWhereChanged()) << "nothing changed but the time";
 }
+
+// Every colour and switch of the look counts as a changed setting, also one
+// the frame does not draw from: a look that is not the last frame's gives a
+// frame drawn whole.
+TEST_F(FramePaintTest, AnyChangeOfTheLookMakesTheNextFrameWhole)
+{
+    inputs_.Look.ShowDateline = true;
+    // All at one moment, so that the turn never moves: a frame with the last
+    // one's inputs is then always redrawn only where it changed.
+    const auto redrawnWhereChanged = [&] {
+        Paint();
+        return window_.SelectedBitmap().WrittenArea().has_value();
+    };
+    struct Change {
+        const char* what;
+        void (*apply)(map::MapLook&);
+    };
+    const Change changes[] = {
+        {"day colour", [](map::MapLook& look) { look.DayColor = 100; }},
+        {"night mask", [](map::MapLook& look) { look.NightMask = 200; }},
+        {"text boxes", [](map::MapLook& look) { look.CityBackground = !look.CityBackground; }},
+        {"city marks", [](map::MapLook& look) { look.ShowCities = !look.ShowCities; }},
+        {"grid", [](map::MapLook& look) { look.ShowGrid = !look.ShowGrid; }},
+        {"borders", [](map::MapLook& look) { look.ShowBorders = !look.ShowBorders; }},
+        {"clocks", [](map::MapLook& look) { look.ShowClocks = !look.ShowClocks; }},
+        {"weekday labels", [](map::MapLook& look) { look.DatelineDate = !look.DatelineDate; }},
+        {"the other label choice", [](map::MapLook& look) { look.DatelineDay = !look.DatelineDay; }},
+        {"no features", [](map::MapLook& look) { look.NoFeatures = !look.NoFeatures; }},
+        {"features back", [](map::MapLook& look) { look.NoFeatures = !look.NoFeatures; }},
+        {"date line taken away", [](map::MapLook& look) { look.ShowDateline = !look.ShowDateline; }},
+    };
+    ASSERT_FALSE(redrawnWhereChanged());
+    for (const Change& change : changes) {
+        ASSERT_TRUE(redrawnWhereChanged()) << "unchanged, before: " << change.what;
+        change.apply(inputs_.Look);
+        EXPECT_FALSE(redrawnWhereChanged()) << change.what;
+    }
+}
