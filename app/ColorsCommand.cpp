@@ -16,9 +16,9 @@ constexpr std::uint32_t kColorsTopic = 200;
 
 void TMapWindow::CMColors(ui::TMessage&)
 {
-    ColorTransfer.Day.Pos = DayColor;
-    ColorTransfer.Night.Pos = NightMask;
-    ColorTransfer.TextBackground = CityBackground ? 1 : 0;
+    ColorTransfer.Day.Pos = Look.DayColor;
+    ColorTransfer.Night.Pos = Look.NightMask;
+    ColorTransfer.TextBackground = Look.CityBackground ? 1 : 0;
 
     CurrentHelpContext = kColorsTopic;
     const int result = ui::ExecDialog(
@@ -26,11 +26,11 @@ void TMapWindow::CMColors(ui::TMessage&)
     if (result != ui::IDOK)
         return;
 
-    DayColor = static_cast<std::uint8_t>(ColorTransfer.Day.Pos & 0xFF);
-    NightMask = static_cast<std::uint8_t>(ColorTransfer.Night.Pos & 0xFF);
-    CityBackground = ColorTransfer.TextBackground != 0;
+    Look.DayColor = static_cast<std::uint8_t>(ColorTransfer.Day.Pos & 0xFF);
+    Look.NightMask = static_cast<std::uint8_t>(ColorTransfer.Night.Pos & 0xFF);
+    Look.CityBackground = ColorTransfer.TextBackground != 0;
     // Every key is written, changed or not.
-    WriteColourSettings(SettingsFileName, DayColor, NightMask, CityBackground);
+    WriteColourSettings(SettingsFileName, Look);
 
     InvalidateBaseMap();
     InvalidateRect(false);

@@ -16,9 +16,10 @@ namespace {
 constexpr std::uint32_t kMapFeaturesTopic = 100;
 
 // The display switches in the order of the dialog's record.
-constexpr bool TMapWindow::*kSwitches[] = {
-    &TMapWindow::NoFeatures,   &TMapWindow::ShowCities, &TMapWindow::ShowGrid,     &TMapWindow::ShowBorders,
-    &TMapWindow::ShowDateline, &TMapWindow::ShowClocks, &TMapWindow::DatelineDate, &TMapWindow::DatelineDay,
+constexpr bool map::MapLook::*kSwitches[] = {
+    &map::MapLook::NoFeatures,   &map::MapLook::ShowCities, &map::MapLook::ShowGrid,
+    &map::MapLook::ShowBorders,  &map::MapLook::ShowDateline, &map::MapLook::ShowClocks,
+    &map::MapLook::DatelineDate, &map::MapLook::DatelineDay,
 };
 static_assert(std::size(kSwitches) == std::tuple_size_v<dialogs::MapOptTransferRecord>);
 
@@ -27,7 +28,7 @@ static_assert(std::size(kSwitches) == std::tuple_size_v<dialogs::MapOptTransferR
 void TMapWindow::CMMapFeatures(ui::TMessage&)
 {
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
-        MapOptTransfer[i] = this->*kSwitches[i] ? 1 : 0;
+        MapOptTransfer[i] = Look.*kSwitches[i] ? 1 : 0;
 
     CurrentHelpContext = kMapFeaturesTopic;
     const int result = ui::ExecDialog(
@@ -36,11 +37,11 @@ void TMapWindow::CMMapFeatures(ui::TMessage&)
         return;
 
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
-        this->*kSwitches[i] = MapOptTransfer[i] != 0;
+        Look.*kSwitches[i] = MapOptTransfer[i] != 0;
 
     // Both the style a clock keeps for making its window and its window's
     // own style carry the visibility; the layout then shows or hides it.
-    const bool visible = ShowClocks && !NoFeatures;
+    const bool visible = Look.ShowClocks && !Look.NoFeatures;
     for (worldtime::TClockWindow* clock : Clocks) {
         if (!clock)
             continue;

@@ -21,16 +21,17 @@ int ReadInt(const char* section, const std::string& key, int defaultValue, const
     return ui::GetPrivateProfileInt(section, key, defaultValue, fileName);
 }
 
-// The [Display] keys in the order they are written, with their switches.
+// The [Display] keys in the order they are written, with the look's
+// switches they hold. The city marks have none.
 struct DisplayKey {
     const char* key;
-    bool DisplayFlags::*flag;
+    bool map::MapLook::*flag;
 };
 constexpr DisplayKey kDisplayKeys[] = {
-    {"Lat", &DisplayFlags::showGrid},         {"Borders", &DisplayFlags::showBorders},
-    {"Dateline", &DisplayFlags::showDateline}, {"None", &DisplayFlags::noFeatures},
-    {"Clocks", &DisplayFlags::showClocks},     {"DatelineDate", &DisplayFlags::datelineDate},
-    {"DatelineDay", &DisplayFlags::datelineDay},
+    {"Lat", &map::MapLook::ShowGrid},         {"Borders", &map::MapLook::ShowBorders},
+    {"Dateline", &map::MapLook::ShowDateline}, {"None", &map::MapLook::NoFeatures},
+    {"Clocks", &map::MapLook::ShowClocks},     {"DatelineDate", &map::MapLook::DatelineDate},
+    {"DatelineDay", &map::MapLook::DatelineDay},
 };
 
 ui::ProfileEntry IntEntry(const char* section, const std::string& key, int value)
@@ -75,13 +76,13 @@ StoredSettings ReadStoredSettings(const std::string& fileName)
         height = kDefaultSize;
     s.placement = ui::Rect{left, top, left + width, top + height};
 
-    s.cityBackground = ReadInt("Colors", "CityBackground", 0, fileName) != 0;
-    s.dayColor = static_cast<std::uint8_t>(ReadInt("Colors", "DayTimeColor", 192, fileName) & 0xFF);
-    s.nightMask = static_cast<std::uint8_t>(ReadInt("Colors", "NightTimeMask", 65, fileName) & 0xFF);
+    s.look.CityBackground = ReadInt("Colors", "CityBackground", 0, fileName) != 0;
+    s.look.DayColor = static_cast<std::uint8_t>(ReadInt("Colors", "DayTimeColor", 192, fileName) & 0xFF);
+    s.look.NightMask = static_cast<std::uint8_t>(ReadInt("Colors", "NightTimeMask", 65, fileName) & 0xFF);
 
-    const DisplayFlags defaults;
+    const map::MapLook defaults;
     for (const DisplayKey& entry : kDisplayKeys)
-        s.display.*entry.flag = ReadInt("Display", entry.key, defaults.*entry.flag ? 1 : 0, fileName) != 0;
+        s.look.*entry.flag = ReadInt("Display", entry.key, defaults.*entry.flag ? 1 : 0, fileName) != 0;
 
     const std::string none = ui::LoadString(kNoneString, kSmallBuffer);
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
@@ -108,7 +109,7 @@ std::vector<ui::ProfileEntry> ExitEntries(const ExitSettings& s)
         IntEntry("Status", "Maximized", s.maximized ? 1 : 0),
     };
     for (const DisplayKey& entry : kDisplayKeys)
-        entries.push_back(IntEntry("Display", entry.key, s.display.*entry.flag));
+        entries.push_back(IntEntry("Display", entry.key, s.look.*entry.flag));
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         const std::string index = std::to_string(i);
         entries.push_back(ui::ProfileEntry{"Clocks", "City" + index, s.clocks.cities[i]});
@@ -117,10 +118,10 @@ std::vector<ui::ProfileEntry> ExitEntries(const ExitSettings& s)
     return entries;
 }
 
-std::vector<ui::ProfileEntry> ColourEntries(std::uint8_t dayColor, std::uint8_t nightMask, bool cityBackground)
+std::vector<ui::ProfileEntry> ColourEntries(const map::MapLook& look)
 {
-    return {IntEntry("Colors", "DayTimeColor", dayColor), IntEntry("Colors", "NightTimeMask", nightMask),
-            IntEntry("Colors", "CityBackground", cityBackground)};
+    return {IntEntry("Colors", "DayTimeColor", look.DayColor), IntEntry("Colors", "NightTimeMask", look.NightMask),
+            IntEntry("Colors", "CityBackground", look.CityBackground)};
 }
 
 std::vector<ui::ProfileEntry> ZoneEntries(int dayLightCheck, int timeZone)
@@ -130,10 +131,9 @@ std::vector<ui::ProfileEntry> ZoneEntries(int dayLightCheck, int timeZone)
 
 bool WriteExitSettings(const std::string& fileName, const ExitSettings& s) { return Write(fileName, ExitEntries(s)); }
 
-bool WriteColourSettings(const std::string& fileName, std::uint8_t dayColor, std::uint8_t nightMask,
-                         bool cityBackground)
+bool WriteColourSettings(const std::string& fileName, const map::MapLook& look)
 {
-    return Write(fileName, ColourEntries(dayColor, nightMask, cityBackground));
+    return Write(fileName, ColourEntries(look));
 }
 
 bool WriteZoneSettings(const std::string& fileName, int dayLightCheck, int timeZone)

@@ -1,29 +1,15 @@
 #pragma once
 
+#include "map/MapLook.h"
 #include "time/ClockSlot.h"
 #include "ui/draw/Geometry.h"
 #include "ui/profile/ProfileFile.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace app {
-
-// What the settings file holds for the main window, as it is read when the
-// window is constructed. Values that later serve as indexes or sizes are
-// brought into range here, so nothing downstream sees them out of range.
-// The seven display switches, stored in [Display].
-struct DisplayFlags {
-    bool showGrid = false;
-    bool showBorders = false;
-    bool showDateline = false;
-    bool noFeatures = false;
-    bool showClocks = true;
-    bool datelineDate = true;
-    bool datelineDay = false;
-};
 
 // Each clock slot's city and daylight-saving choice, stored in [Clocks].
 struct ClockSettings {
@@ -31,14 +17,16 @@ struct ClockSettings {
     std::array<int, worldtime::kClockSlotCount> dstChoices{};
 };
 
+// What the settings file holds for the main window, as it is read when the
+// window is constructed. Values that later serve as indexes or sizes are
+// brought into range here, so nothing downstream sees them out of range.
 // The window's stored place and size are held to the signed 16-bit range
 // before any arithmetic; a width or height of 0 or less gives the default.
 struct StoredSettings {
     ui::Rect placement{0, 0, 200, 200};
-    bool cityBackground = false;
-    std::uint8_t dayColor = 192;
-    std::uint8_t nightMask = 65;
-    DisplayFlags display;
+    // [Colors] and the seven switches of [Display]; the city marks are not
+    // stored and read as off.
+    map::MapLook look;
     ClockSettings clocks;
 };
 
@@ -48,11 +36,13 @@ StoredSettings ReadStoredSettings(const std::string& fileName);
 bool ReadMaximized(const std::string& fileName);
 
 // What is written on every way out, in this order: placement and maximised
-// state, the seven display flags, then each slot's city and daylight choice.
+// state, the look's seven display switches (not its colours, which the
+// Colors dialog writes, nor the city marks), then each slot's city and
+// daylight choice.
 struct ExitSettings {
     ui::Rect placement;
     bool maximized = false;
-    DisplayFlags display;
+    map::MapLook look;
     ClockSettings clocks;
 };
 
@@ -68,9 +58,9 @@ struct ExitSettings {
 // City0, DSTChoice0, ..., City11, DSTChoice11. For every way out.
 bool WriteExitSettings(const std::string& fileName, const ExitSettings& settings);
 
-// [Colors] DayTimeColor, NightTimeMask, CityBackground: when the Colors dialog closes with OK.
-bool WriteColourSettings(const std::string& fileName, std::uint8_t dayColor, std::uint8_t nightMask,
-                         bool cityBackground);
+// [Colors] DayTimeColor, NightTimeMask, CityBackground, from the look's
+// colours: when the Colors dialog closes with OK.
+bool WriteColourSettings(const std::string& fileName, const map::MapLook& look);
 
 // [TimeZone] DayLight (the dialog's check state, 0 or 1), then TimeZone:
 // when the Time Zone dialog closes with OK.
@@ -78,7 +68,7 @@ bool WriteZoneSettings(const std::string& fileName, int dayLightCheck, int timeZ
 
 // The entries of each set, in the order they are written.
 std::vector<ui::ProfileEntry> ExitEntries(const ExitSettings& settings);
-std::vector<ui::ProfileEntry> ColourEntries(std::uint8_t dayColor, std::uint8_t nightMask, bool cityBackground);
+std::vector<ui::ProfileEntry> ColourEntries(const map::MapLook& look);
 std::vector<ui::ProfileEntry> ZoneEntries(int dayLightCheck, int timeZone);
 
 // The city text of a slot up to its first comma.

@@ -73,21 +73,12 @@ TMapWindow::TMapWindow(const std::string& title)
     Attr.Y = PlacementRect.top;
     Attr.W = PlacementRect.Width();
     Attr.H = PlacementRect.Height();
-    CityBackground = stored.cityBackground;
-    DayColor = stored.dayColor;
-    NightMask = stored.nightMask;
+    // The city marks are not stored: the look read has them off.
+    Look = stored.look;
 
     ClampToDesktop();
 
     MapCache.BaseMapValid = false;
-    ShowCities = false;
-    ShowGrid = stored.display.showGrid;
-    ShowBorders = stored.display.showBorders;
-    ShowDateline = stored.display.showDateline;
-    NoFeatures = stored.display.noFeatures;
-    ShowClocks = stored.display.showClocks;
-    DatelineDate = stored.display.datelineDate;
-    DatelineDay = stored.display.datelineDay;
 
     ClockCount = 0;
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
@@ -167,7 +158,7 @@ void TMapWindow::ClampToDesktop()
 void TMapWindow::WMCreate(ui::TMessage&)
 {
     MainWindowHandle = HWindow;
-    GrayWindow = new TGrayWindow(this, ShowClocks && !NoFeatures && ClockCount != 0);
+    GrayWindow = new TGrayWindow(this, Look.ShowClocks && !Look.NoFeatures && ClockCount != 0);
     GrayWindow->Create();
 
     Clocks.fill(nullptr);
@@ -201,7 +192,7 @@ void TMapWindow::ApplyFrameAndMenu()
     HelpMenu = ui::GetSubMenu(MenuBar, 3);
 }
 
-bool TMapWindow::StripShown() const { return ShowClocks && !NoFeatures && ClockCount != 0; }
+bool TMapWindow::StripShown() const { return Look.ShowClocks && !Look.NoFeatures && ClockCount != 0; }
 
 int TMapWindow::ClockStripHeight() const
 {
@@ -216,7 +207,7 @@ int TMapWindow::ClockStripHeight() const
 void TMapWindow::RefreshClockView()
 {
     ClockView.NumColors = NumColors;
-    ClockView.NightMask = NightMask;
+    ClockView.NightMask = Look.NightMask;
     ClockView.Clock = &ProgramClock();
     ClockView.TimeZone = TimeZone;
     ClockView.DayLight = DayLight;
@@ -228,7 +219,7 @@ void TMapWindow::WithClockStrip(void (*step)(const worldtime::ClockStrip&))
 {
     RefreshClockView();
     const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{});
-    step({*this, GrayWindow, Clocks, ClockSlots, ShowClocks, NoFeatures, ClockCount, ClockView, cities});
+    step({*this, GrayWindow, Clocks, ClockSlots, Look.ShowClocks, Look.NoFeatures, ClockCount, ClockView, cities});
 }
 
 void TMapWindow::UpdateClockWindows() { WithClockStrip(&worldtime::UpdateClockWindows); }
@@ -244,15 +235,8 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     map::FramePaintInputs inputs;
     inputs.ClientSize = ui::Size{ClientRect.Width(), ClientRect.Height()};
     inputs.ClockStripHeight = ClockStripHeight();
-    inputs.NightMask = NightMask;
-    inputs.DayColor = DayColor;
+    inputs.Look = Look;
     inputs.NumColors = NumColors;
-    inputs.NoFeatures = NoFeatures;
-    inputs.ShowGrid = ShowGrid;
-    inputs.ShowBorders = ShowBorders;
-    inputs.ShowDateline = ShowDateline;
-    inputs.CityBackground = CityBackground;
-    inputs.DatelineDate = DatelineDate;
     inputs.Geo = Geo;
     inputs.View = MapView;
     inputs.SunRes = SunRes;
@@ -450,7 +434,7 @@ ExitSettings TMapWindow::CurrentExitSettings(bool maximized) const
     ExitSettings out;
     out.placement = PlacementRect;
     out.maximized = maximized;
-    out.display = DisplayFlags{ShowGrid, ShowBorders, ShowDateline, NoFeatures, ShowClocks, DatelineDate, DatelineDay};
+    out.look = Look;
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         out.clocks.cities[i] = ClockSlots[i].City;
         out.clocks.dstChoices[i] = ClockSlots[i].DSTChoice;

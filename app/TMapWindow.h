@@ -5,6 +5,7 @@
 #include "dialogs/ColorTransfer.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
+#include "map/MapLook.h"
 #include "map/MapView.h"
 #include "time/ClockDisplay.h"
 #include "time/ClockLayout.h"
@@ -106,21 +107,11 @@ public:
     dialogs::ClockTransferRecord ClockTransfer;
     std::array<std::uint16_t, 8> MapOptTransfer{};
 
-    std::uint8_t DayColor = 192;
-    std::uint8_t NightMask = 65;
+    map::MapLook Look; // the map's colours and display switches, as stored and as the dialogs set them
     std::array<worldtime::TClockWindow*, worldtime::kClockSlotCount> Clocks{};
     TGrayWindow* GrayWindow = nullptr;
     ui::ResourceHandle CityRes;
     std::int16_t NumColors = 0;
-    bool CityBackground = false;
-    bool NoFeatures = false;
-    bool ShowCities = false;
-    bool ShowGrid = false;
-    bool ShowBorders = false;
-    bool ShowDateline = false;
-    bool ShowClocks = true;
-    bool DatelineDate = true;
-    bool DatelineDay = false;
     int ClockCount = 0;
     ui::Rect ClientRect;
     map::GeoData Geo; // MapRes, BordersRes, LakeRes and DatelineRes

@@ -19,8 +19,8 @@ void BaseMapRebuild(benchmark::State& state)
     const int height = static_cast<int>(state.range(1));
     map::BaseMapInputs inputs;
     inputs.Geo = map::LoadGeoData();
-    inputs.ShowGrid = true;
-    inputs.ShowBorders = true;
+    inputs.Look.ShowGrid = true;
+    inputs.Look.ShowBorders = true;
     if (!inputs.Geo.MapRes || !inputs.Geo.LakeRes || !inputs.Geo.BordersRes) {
         state.SkipWithError("the geodata resources are not compiled in");
         return;

@@ -75,9 +75,9 @@ void RunTimerRepaints(benchmark::State& state, bool coldCache)
     const worldtime::IntlSettings intl;
 
     map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{width, height}, clock, intl);
-    inputs.ShowDateline = true;
-    inputs.ShowGrid = true;
-    inputs.ShowBorders = true;
+    inputs.Look.ShowDateline = true;
+    inputs.Look.ShowGrid = true;
+    inputs.Look.ShowBorders = true;
 
     // One rebuild first, as the first paint after a resize makes it.
     map::FramePaintCache cache;

@@ -70,11 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     map::SetMapTransform(surface, map::kWorldView, width, height);
 
     map::BaseMapInputs base;
-    base.DayColor = dayColor;
+    base.Look.DayColor = dayColor;
     base.NumColors = numColors;
-    base.ShowGrid = (flags & 1) != 0;
-    base.ShowBorders = (flags & 2) != 0;
-    base.NoFeatures = (flags & 4) != 0;
+    base.Look.ShowGrid = (flags & 1) != 0;
+    base.Look.ShowBorders = (flags & 2) != 0;
+    base.Look.NoFeatures = (flags & 4) != 0;
     base.Geo = {resource, resource, resource, resource};
     map::DrawBaseMap(surface, base);
 
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dateline.TimeZone = timeZone;
     dateline.DayLight = (flags & 8) != 0;
     dateline.Intl = &intl;
-    dateline.DatelineDate = (flags & 16) != 0;
+    dateline.Look.DatelineDate = (flags & 16) != 0;
     dateline.Colours.NumColors = numColors;
     dateline.Colours.CityBackground = (flags & 32) != 0;
     dateline.Colours.NightMask = dayColor;

@@ -29,19 +29,10 @@ const std::string kMarker = "\n--WIN.INI--\n";
 // A text that a buffer of this size holds whole.
 bool Fits(const std::string& text, int bufferSize) { return ui::FitToBuffer(text, bufferSize) == text; }
 
-bool SameDisplay(const app::DisplayFlags& x, const app::DisplayFlags& y)
-{
-    return x.showGrid == y.showGrid && x.showBorders == y.showBorders && x.showDateline == y.showDateline &&
-           x.noFeatures == y.noFeatures && x.showClocks == y.showClocks && x.datelineDate == y.datelineDate &&
-           x.datelineDay == y.datelineDay;
-}
-
 void CheckSameStored(const app::StoredSettings& a, const app::StoredSettings& b)
 {
     fuzz::Check(a.placement == b.placement, "the placement does not read back");
-    fuzz::Check(a.cityBackground == b.cityBackground && a.dayColor == b.dayColor && a.nightMask == b.nightMask,
-                "the colours do not read back");
-    fuzz::Check(SameDisplay(a.display, b.display), "the display switches do not read back");
+    fuzz::Check(a.look == b.look, "the colours or the display switches do not read back");
     fuzz::Check(a.clocks.cities == b.clocks.cities, "the clocks' cities do not read back");
     fuzz::Check(a.clocks.dstChoices == b.clocks.dstChoices, "the daylight-saving choices do not read back");
 }
@@ -102,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app::ExitSettings exit;
     exit.placement = stored.placement;
     exit.maximized = maximized;
-    exit.display = stored.display;
+    exit.look = stored.look;
     exit.clocks = stored.clocks;
     fuzz::Check(app::WriteExitSettings(kSettingsFile, exit), "the exit set was not written");
-    fuzz::Check(app::WriteColourSettings(kSettingsFile, stored.dayColor, stored.nightMask, stored.cityBackground),
+    fuzz::Check(app::WriteColourSettings(kSettingsFile, stored.look),
                 "the colours were not written");
     CheckSameStored(app::ReadStoredSettings(kSettingsFile), stored);
     fuzz::Check(app::ReadMaximized(kSettingsFile) == maximized, "the maximised state does not read back");
@@ -119,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Writing everything once more changes nothing: the file is stable.
     const std::string written = fuzz::ReadSettingsFile(kSettingsFile);
     app::WriteExitSettings(kSettingsFile, exit);
-    app::WriteColourSettings(kSettingsFile, stored.dayColor, stored.nightMask, stored.cityBackground);
+    app::WriteColourSettings(kSettingsFile, stored.look);
     app::WriteZoneSettings(kSettingsFile, zone.dayLight, zone.timeZone);
     fuzz::Check(fuzz::ReadSettingsFile(kSettingsFile) == written, "writing the same settings again changed the file");
     return 0;

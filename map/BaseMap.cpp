@@ -95,13 +95,13 @@ void DrawGrid(ui::DrawingSurface& surface, const MapView& view, const BaseMapCol
 
 void DrawBaseMap(ui::DrawingSurface& surface, const BaseMapInputs& inputs)
 {
-    const BaseMapColours colours = BaseMapColoursFor(inputs.DayColor, inputs.NumColors);
+    const BaseMapColours colours = BaseMapColoursFor(inputs.Look.DayColor, inputs.NumColors);
     DrawSea(surface, inputs.View, colours);
     DrawLand(surface, inputs.Geo.MapRes, colours);
     DrawLakes(surface, inputs.Geo.LakeRes, colours);
-    if (inputs.ShowBorders && !inputs.NoFeatures)
+    if (inputs.Look.ShowBorders && !inputs.Look.NoFeatures)
         DrawBorders(surface, inputs.Geo.BordersRes, colours);
-    if (inputs.ShowGrid && !inputs.NoFeatures)
+    if (inputs.Look.ShowGrid && !inputs.Look.NoFeatures)
         DrawGrid(surface, inputs.View, colours);
 }
 

@@ -2,6 +2,7 @@
 
 #include "map/BaseMapColours.h"
 #include "map/GeoData.h"
+#include "map/MapLook.h"
 #include "map/MapView.h"
 #include "ui/resource/Resource.h"
 
@@ -16,11 +17,8 @@ namespace map {
 // What the base map depends on. The main window owns these values and hands
 // them over for one rebuild.
 struct BaseMapInputs {
-    std::uint8_t DayColor = 192;
+    MapLook Look; // the day colour and the borders, grid and no-features switches
     std::int16_t NumColors = 256;
-    bool NoFeatures = false;
-    bool ShowGrid = false;
-    bool ShowBorders = false;
     GeoData Geo;
     MapView View;
 };

@@ -103,7 +103,7 @@ std::optional<PlacedLabel> PlaceDatelineLabel(const ui::DrawingSurface& surface,
 {
     const int marginWidth = surface.GetTextExtent(ui::LoadString(kMarginString, kMarginBufferSize)).cx;
     const worldtime::IntlSettings defaults;
-    std::string text = DatelineLabelText(ShiftDate(date, dayShift), inputs.DatelineDate,
+    std::string text = DatelineLabelText(ShiftDate(date, dayShift), inputs.Look.DatelineDate,
                                          inputs.Intl ? *inputs.Intl : defaults);
     const int textWidth = surface.GetTextExtent(text).cx;
     const int x = DatelineLabelX(side, marginWidth);

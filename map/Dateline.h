@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/MapLook.h"
 #include "map/MapView.h"
 #include "map/TextColours.h"
 #include "time/Calendar.h"
@@ -39,7 +40,7 @@ struct DatelineInputs {
     int TimeZone = 26;                        // the computer's own zone
     int DayLight = 0;                         // its clock is on daylight-saving time
     const worldtime::IntlSettings* Intl = nullptr; // short-date pattern; null uses the defaults
-    bool DatelineDate = true;                 // labels show dates (set) or weekday names
+    MapLook Look;                             // its DatelineDate: labels show dates (set) or weekday names
     TextColourSettings Colours;
     MapView View;
 };

@@ -20,6 +20,8 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace map {
@@ -62,11 +64,8 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     if (cache.BaseBitmap.IsNull() || !EnoughMemory(inputs))
         return false;
     BaseMapInputs baseInputs;
-    baseInputs.DayColor = inputs.DayColor;
+    baseInputs.Look = inputs.Look;
     baseInputs.NumColors = inputs.NumColors;
-    baseInputs.NoFeatures = inputs.NoFeatures;
-    baseInputs.ShowGrid = inputs.ShowGrid;
-    baseInputs.ShowBorders = inputs.ShowBorders;
     baseInputs.Geo = inputs.Geo;
     baseInputs.View = inputs.View;
     DrawBaseMap(base, baseInputs);
@@ -87,11 +86,15 @@ DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::Syste
     dateline.TimeZone = inputs.TimeZone;
     dateline.DayLight = inputs.DayLight;
     dateline.Intl = inputs.Intl;
-    dateline.DatelineDate = inputs.DatelineDate;
+    dateline.Look = inputs.Look;
     dateline.Colours = colours;
     dateline.View = inputs.View;
     return dateline;
 }
+
+// The look's bytes are its value and nothing else, so hashing them takes in
+// every colour and switch it holds, one added later too.
+static_assert(std::has_unique_object_representations_v<MapLook>);
 
 // Everything a frame is drawn from but the moment, as one number: a frame
 // with other inputs than the last one's is drawn whole.
@@ -101,12 +104,10 @@ std::size_t DigestOfInputs(const FramePaintInputs& inputs)
     const auto mix = [&digest](auto value) {
         digest ^= std::hash<decltype(value)>{}(value) + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2);
     };
-    for (int value : {inputs.ClientSize.cx, inputs.ClientSize.cy, inputs.ClockStripHeight, int{inputs.NightMask},
-                      int{inputs.DayColor}, int{inputs.NumColors}, int{inputs.NoFeatures}, int{inputs.ShowGrid},
-                      int{inputs.ShowBorders}, int{inputs.ShowDateline}, int{inputs.CityBackground},
-                      int{inputs.DatelineDate}, int{inputs.View.left}, int{inputs.View.top}, int{inputs.View.right},
-                      int{inputs.View.bottom}, int{inputs.View.GridStep}, inputs.TimeZone, inputs.DayLight,
-                      int{inputs.TurnAfterComposing}})
+    mix(std::string_view(reinterpret_cast<const char*>(&inputs.Look), sizeof(inputs.Look)));
+    for (int value : {inputs.ClientSize.cx, inputs.ClientSize.cy, inputs.ClockStripHeight, int{inputs.NumColors},
+                      int{inputs.View.left}, int{inputs.View.top}, int{inputs.View.right}, int{inputs.View.bottom},
+                      int{inputs.View.GridStep}, inputs.TimeZone, inputs.DayLight, int{inputs.TurnAfterComposing}})
         mix(value);
     for (const void* data : {static_cast<const void*>(inputs.Geo.MapRes.get()),
                              static_cast<const void*>(inputs.Geo.LakeRes.get()),
@@ -152,8 +153,8 @@ void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, 
 {
     const MapAreaUnits& area = content.area;
     surface.ShadeCopy(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base, area.left,
-                      area.top, night, content.inputs.NightMask);
-    if (content.inputs.ShowDateline && !content.inputs.NoFeatures)
+                      area.top, night, content.inputs.Look.NightMask);
+    if (content.inputs.Look.ShowDateline && !content.inputs.Look.NoFeatures)
         DrawDateline(surface, content.seamX, content.dateline);
     DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
 }
@@ -235,7 +236,7 @@ std::vector<ui::Rect> ShadingChanges(const ui::ShadedRows& before, const ui::Sha
 bool DatelineStrokesMeetColumn(const ui::DrawingSurface& frame, const FrameContent& content, int column)
 {
     constexpr double kMarginColumns = 8;
-    if (!content.inputs.ShowDateline || content.inputs.NoFeatures || !content.dateline.DatelineRes)
+    if (!content.inputs.Look.ShowDateline || content.inputs.Look.NoFeatures || !content.dateline.DatelineRes)
         return false;
     const double ratio = frame.SelectedBitmap().DevicePixelRatio();
     bool meets = false;
@@ -312,7 +313,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     std::vector<std::unique_ptr<ui::DrawingSurface>> surfaces;
     std::array<ui::ShadedRows, 2> shading;
     std::array<OverlayKey, 2> overlays;
-    const std::vector<std::string> labels = content.inputs.ShowDateline && !content.inputs.NoFeatures
+    const std::vector<std::string> labels = content.inputs.Look.ShowDateline && !content.inputs.Look.NoFeatures
                                                 ? DatelineLabelsShown(frame, content.seamX, content.dateline)
                                                 : std::vector<std::string>{};
     for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -420,7 +421,7 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
 
     // The frame is the window's map area: drawing into it never reaches the
     // rows behind the clock strip, which this paint leaves alone.
-    const TextColourSettings colours{inputs.NumColors, inputs.CityBackground, inputs.NightMask};
+    const TextColourSettings colours{inputs.NumColors, inputs.Look.CityBackground, inputs.Look.NightMask};
     const FrameContent content{*base, area, night, SeamX(sun.SunLongitude), mapWidth, mapHeight, inputs,
                                DatelineInputsFor(inputs, moment, colours)};
     const std::optional<std::vector<ui::Rect>> written =

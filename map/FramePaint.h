@@ -2,6 +2,7 @@
 
 #include "map/FrameMemo.h"
 #include "map/GeoData.h"
+#include "map/MapLook.h"
 #include "map/MapView.h"
 #include "map/SunPosition.h"
 #include "time/IntlSettings.h"
@@ -34,15 +35,8 @@ struct FramePaintInputs {
     // clocks in use, clocks hidden, or "No Features"). The map fills the rest.
     int ClockStripHeight = 0;
 
-    std::uint8_t NightMask = 65; // the night is darkened by AND with RGB(m, m, m)
-    std::uint8_t DayColor = 192;
-    std::int16_t NumColors = 256;
-    bool NoFeatures = false;
-    bool ShowGrid = false;
-    bool ShowBorders = false;
-    bool ShowDateline = false;
-    bool CityBackground = false;
-    bool DatelineDate = true;
+    MapLook Look; // the colours and switches the frame is drawn with
+    std::int16_t NumColors = 256; // colours of the display; 2 or fewer is monochrome
 
     GeoData Geo;
     MapView View;

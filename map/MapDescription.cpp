@@ -68,9 +68,9 @@ std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineText
 std::string DescribeMap(const FramePaintInputs& inputs, const FramePaintOutcome& frame)
 {
     std::optional<DatelineTexts> dateline;
-    if (inputs.ShowDateline && !inputs.NoFeatures) {
+    if (inputs.Look.ShowDateline && !inputs.Look.NoFeatures) {
         const worldtime::IntlSettings defaults;
-        dateline = DescribeDateline(frame.moment, inputs.TimeZone, inputs.DayLight, inputs.DatelineDate,
+        dateline = DescribeDateline(frame.moment, inputs.TimeZone, inputs.DayLight, inputs.Look.DatelineDate,
                                     inputs.Intl ? *inputs.Intl : defaults);
     }
     return DescribeMap(frame.sun, dateline);

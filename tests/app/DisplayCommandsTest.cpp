@@ -164,8 +164,8 @@ TEST_F(DisplayCommandsTest, ColorsCancelAfterMovingBothBarsChangesNothingAndTheN
         Key(Qt::Key_Escape);
     });
     EXPECT_EQ(moved, (std::vector<int>{194, 55}));
-    EXPECT_EQ(window.DayColor, 192);
-    EXPECT_EQ(window.NightMask, 65);
+    EXPECT_EQ(window.Look.DayColor, 192);
+    EXPECT_EQ(window.Look.NightMask, 65);
     EXPECT_TRUE(window.MapCache.BaseMapValid) << "the map is left as it was";
     EXPECT_EQ(ReadSettings(), "");
 
@@ -180,7 +180,7 @@ TEST_F(DisplayCommandsTest, ColorsCancelAfterMovingBothBarsChangesNothingAndTheN
 TEST_F(DisplayCommandsTest, ColorsOkTakesTheNewValuesWritesThemAtOnceAndTheMapShowsThem)
 {
     app::TMapWindow& window = Start("[Colors]\nCityBackground=1\nNightTimeMask=300\n");
-    EXPECT_EQ(window.NightMask, 44);
+    EXPECT_EQ(window.Look.NightMask, 44);
     EXPECT_EQ(SeaAtNoon(window), ui::RGB(0, 0, 192));
     Press(window, Qt::Key_C, Qt::ControlModifier, "Color", [&](QWidget& dialog) {
         EXPECT_EQ(BarPositions(dialog), (std::vector<int>{192, 44}));
@@ -192,9 +192,9 @@ TEST_F(DisplayCommandsTest, ColorsOkTakesTheNewValuesWritesThemAtOnceAndTheMapSh
         Key(Qt::Key_Space); // Text Background off
         Key(Qt::Key_Return);
     });
-    EXPECT_EQ(window.DayColor, 194);
-    EXPECT_EQ(window.NightMask, 255);
-    EXPECT_FALSE(window.CityBackground);
+    EXPECT_EQ(window.Look.DayColor, 194);
+    EXPECT_EQ(window.Look.NightMask, 255);
+    EXPECT_FALSE(window.Look.CityBackground);
     EXPECT_NE(ReadSettings().find("[Colors]\nCityBackground=0\nNightTimeMask=255\nDayTimeColor=194\n"),
               std::string::npos)
         << "each key replaced where it stood: " << ReadSettings();
@@ -244,9 +244,9 @@ TEST_F(DisplayCommandsTest, MapFeaturesHidesAndShowsTheClocksAndWritesOnlyAtExit
                 Key(key);
         });
         EXPECT_EQ(clocksShown(), step.clocks) << step.what;
-        EXPECT_EQ(window.NoFeatures, step.noFeatures) << step.what;
-        EXPECT_EQ(window.ShowClocks, step.showClocks) << step.what;
-        EXPECT_TRUE(window.ShowBorders && window.ShowDateline && window.DatelineDate && !window.DatelineDay)
+        EXPECT_EQ(window.Look.NoFeatures, step.noFeatures) << step.what;
+        EXPECT_EQ(window.Look.ShowClocks, step.showClocks) << step.what;
+        EXPECT_TRUE(window.Look.ShowBorders && window.Look.ShowDateline && window.Look.DatelineDate && !window.Look.DatelineDay)
             << step.what << ": the other switches keep their states";
         EXPECT_EQ(window.MapCache.BaseMapValid, !step.ok) << step.what << ": the map is rebuilt after OK only";
         EXPECT_EQ(window.ClockStripHeight() > 0, step.clocks[0] == '1') << step.what << ": the map's height";

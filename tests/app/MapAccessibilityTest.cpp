@@ -125,8 +125,8 @@ TEST_F(MapAccessibility, MapSentenceFollowsEachRepaintAndIsAnnouncedOncePerChang
     for (const Instant& instant : instants) {
         app::TimeZone = instant.zone;
         clock.Set(instant.now);
-        window->ShowDateline = instant.dateline;
-        window->DatelineDate = instant.dates;
+        window->Look.ShowDateline = instant.dateline;
+        window->Look.DatelineDate = instant.dates;
         Repaint();
         EXPECT_EQ(MapDescription(), instant.sentence);
         EXPECT_EQ(log.Count(Map(), QAccessible::DescriptionChanged), ++announced) << instant.sentence;

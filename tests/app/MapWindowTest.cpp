@@ -86,11 +86,11 @@ TEST_F(MapWindowTest, FirstStartWithoutSettingsFile)
     EXPECT_EQ(window.ClockCount, 0);
     for (const auto& slot : app::ClockSlots)
         EXPECT_EQ(slot.City, "None");
-    EXPECT_FALSE(window.ShowGrid);
-    EXPECT_FALSE(window.ShowBorders);
-    EXPECT_FALSE(window.ShowDateline);
-    EXPECT_TRUE(window.ShowClocks);
-    EXPECT_TRUE(window.DatelineDate);
+    EXPECT_FALSE(window.Look.ShowGrid);
+    EXPECT_FALSE(window.Look.ShowBorders);
+    EXPECT_FALSE(window.Look.ShowDateline);
+    EXPECT_TRUE(window.Look.ShowClocks);
+    EXPECT_TRUE(window.Look.DatelineDate);
     ASSERT_NE(window.GrayWindow, nullptr);
     EXPECT_FALSE(window.GrayWindow->IsWindowVisible());
     EXPECT_EQ(app::MainWindowHandle, window.HWindow);
@@ -175,11 +175,11 @@ TEST_F(MapWindowTest, SettingsReadIntoTheWindow)
                   "[Display]\nLat=1\nNone=1\nDatelineDate=0\n"
                   "[Clocks]\nCity3=Sydney, Australia\nCity4=Hong Kong\nCity5=None\nDSTChoice3=2\n");
     ProbeWindow& window = Make();
-    EXPECT_EQ(window.DayColor, 44);
-    EXPECT_TRUE(window.CityBackground);
-    EXPECT_TRUE(window.ShowGrid);
-    EXPECT_TRUE(window.NoFeatures);
-    EXPECT_FALSE(window.DatelineDate);
+    EXPECT_EQ(window.Look.DayColor, 44);
+    EXPECT_TRUE(window.Look.CityBackground);
+    EXPECT_TRUE(window.Look.ShowGrid);
+    EXPECT_TRUE(window.Look.NoFeatures);
+    EXPECT_FALSE(window.Look.DatelineDate);
     EXPECT_EQ(window.ClockCount, 2);
     EXPECT_EQ(app::ClockSlots[3].Label, "Sydney");
     EXPECT_EQ(app::ClockSlots[4].Label, "Hong Kong");

@@ -33,16 +33,16 @@ TEST_F(SettingsFileTest, NoFileGivesEveryDefault)
 {
     const app::StoredSettings s = app::ReadStoredSettings(kName);
     EXPECT_EQ(s.placement, (ui::Rect{0, 0, 200, 200}));
-    EXPECT_FALSE(s.cityBackground);
-    EXPECT_EQ(s.dayColor, 192);
-    EXPECT_EQ(s.nightMask, 65);
-    EXPECT_FALSE(s.display.showGrid);
-    EXPECT_FALSE(s.display.showBorders);
-    EXPECT_FALSE(s.display.showDateline);
-    EXPECT_FALSE(s.display.noFeatures);
-    EXPECT_TRUE(s.display.showClocks);
-    EXPECT_TRUE(s.display.datelineDate);
-    EXPECT_FALSE(s.display.datelineDay);
+    EXPECT_FALSE(s.look.CityBackground);
+    EXPECT_EQ(s.look.DayColor, 192);
+    EXPECT_EQ(s.look.NightMask, 65);
+    EXPECT_FALSE(s.look.ShowGrid);
+    EXPECT_FALSE(s.look.ShowBorders);
+    EXPECT_FALSE(s.look.ShowDateline);
+    EXPECT_FALSE(s.look.NoFeatures);
+    EXPECT_TRUE(s.look.ShowClocks);
+    EXPECT_TRUE(s.look.DatelineDate);
+    EXPECT_FALSE(s.look.DatelineDay);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(s.clocks.cities[i], "None");
         EXPECT_EQ(s.clocks.dstChoices[i], 0);
@@ -58,8 +58,8 @@ TEST_F(SettingsFileTest, OutOfRangeValuesFallBack)
           "City3=" + std::string(50, 'c') + "\n");
     const app::StoredSettings s = app::ReadStoredSettings(kName);
     EXPECT_EQ(s.placement, (ui::Rect{-20, 5, 180, 205})); // negative positions kept, sizes of 0 or less fall back
-    EXPECT_EQ(s.dayColor, 44);                            // low 8 bits of 300
-    EXPECT_EQ(s.nightMask, 0);                            // low 8 bits of 256
+    EXPECT_EQ(s.look.DayColor, 44);                            // low 8 bits of 300
+    EXPECT_EQ(s.look.NightMask, 0);                            // low 8 bits of 256
     EXPECT_EQ(s.clocks.dstChoices[0], 0);
     EXPECT_EQ(s.clocks.dstChoices[1], 0);
     EXPECT_EQ(s.clocks.dstChoices[2], 2);
@@ -79,9 +79,9 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     app::ExitSettings out;
     out.placement = ui::Rect{-5, 10, 395, 310};
     out.maximized = true;
-    out.display.showGrid = true;
-    out.display.datelineDate = false;
-    out.display.datelineDay = true;
+    out.look.ShowGrid = true;
+    out.look.DatelineDate = false;
+    out.look.DatelineDay = true;
     out.clocks.cities.fill("None");
     out.clocks.cities[3] = "Sydney, Australia";
     out.clocks.dstChoices[3] = 2;
@@ -90,13 +90,13 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     const app::StoredSettings in = app::ReadStoredSettings(kName);
     EXPECT_EQ(in.placement, out.placement);
     EXPECT_TRUE(app::ReadMaximized(kName));
-    EXPECT_TRUE(in.display.showGrid);
-    EXPECT_FALSE(in.display.datelineDate);
-    EXPECT_TRUE(in.display.datelineDay);
+    EXPECT_TRUE(in.look.ShowGrid);
+    EXPECT_FALSE(in.look.DatelineDate);
+    EXPECT_TRUE(in.look.DatelineDay);
     EXPECT_EQ(in.clocks.cities[3], "Sydney, Australia");
     EXPECT_EQ(in.clocks.cities[4], "None");
     EXPECT_EQ(in.clocks.dstChoices[3], 2);
-    EXPECT_EQ(in.dayColor, 100);
+    EXPECT_EQ(in.look.DayColor, 100);
     const std::string text = Read();
     EXPECT_NE(text.find("[TimeZone]\nTimeZone=19\n"), std::string::npos);
     EXPECT_NE(text.find("Width=400\nHeight=300\nMaximized=1\n"), std::string::npos);
@@ -126,7 +126,7 @@ TEST_F(SettingsFileTest, StoredPlaceAndSizeAreHeldToSixteenBits)
 TEST_F(SettingsFileTest, EachWriteSetIsOneReplacementInItsOrder)
 {
     Write("[Colors]\nNightTimeMask=1\n");
-    ASSERT_TRUE(app::WriteColourSettings(kName, 10, 20, true));
+    ASSERT_TRUE(app::WriteColourSettings(kName, map::MapLook{.DayColor = 10, .NightMask = 20, .CityBackground = true}));
     ASSERT_TRUE(app::WriteZoneSettings(kName, 1, 19));
     EXPECT_EQ(Read(), "[Colors]\nNightTimeMask=20\nDayTimeColor=10\nCityBackground=1\n"
                       "[TimeZone]\nDayLight=1\nTimeZone=19\n");

@@ -141,7 +141,7 @@ TEST_F(SettingsProcessTest, TwoInstancesClosingAtOnceFollowEachOtherWhole)
         // Whichever wrote last left its exit set whole, and the colours
         // written beside them were not lost either.
         const std::string now = ReadFile();
-        const auto colourEntries = app::ColourEntries(11, 22, true);
+        const auto colourEntries = app::ColourEntries(map::MapLook{.DayColor = 11, .NightMask = 22, .CityBackground = true});
         const auto exitA = app::ExitEntries(settings_test::ExitSet('A'));
         const auto exitB = app::ExitEntries(settings_test::ExitSet('B'));
         std::vector<std::string> possible;

@@ -112,8 +112,8 @@ BaseMapInputs Inputs(map::GeoData geo, bool grid = false, bool borders = false)
 {
     BaseMapInputs inputs;
     inputs.Geo = std::move(geo);
-    inputs.ShowGrid = grid;
-    inputs.ShowBorders = borders;
+    inputs.Look.ShowGrid = grid;
+    inputs.Look.ShowBorders = borders;
     return inputs;
 }
 
@@ -143,7 +143,7 @@ TEST(BaseMapTest, ColoursFollowTheDayColourAndTheDisplay)
     };
     for (const Case& c : cases) {
         BaseMapInputs inputs = Inputs(FixtureGeo());
-        inputs.DayColor = c.dayColor;
+        inputs.Look.DayColor = c.dayColor;
         inputs.NumColors = c.numColors;
         const MapImage image(640, 400, inputs);
         EXPECT_EQ(image.At(kSeaLon, kSeaLat), c.sea) << c.what;
@@ -229,7 +229,7 @@ TEST(BaseMapTest, BordersAndGridFollowTheirSwitchesAndNoFeatures)
     };
     for (const Case& c : cases) {
         BaseMapInputs inputs = Inputs(FixtureGeo(), c.grid, c.borders);
-        inputs.NoFeatures = c.noFeatures;
+        inputs.Look.NoFeatures = c.noFeatures;
         const MapImage image(640, 400, inputs);
         EXPECT_EQ(image.At(-130, kBorderLat) == kBorder, c.expectBorders) << c.what;
         // The equator over the open sea of the western hemisphere.
@@ -240,7 +240,7 @@ TEST(BaseMapTest, BordersAndGridFollowTheirSwitchesAndNoFeatures)
 TEST(BaseMapTest, NoFeaturesDrawsExactlyThePlainMap)
 {
     BaseMapInputs suppressed = Inputs(FixtureGeo(), true, true);
-    suppressed.NoFeatures = true;
+    suppressed.Look.NoFeatures = true;
     const MapImage withSwitches(640, 400, suppressed);
     const MapImage plain(640, 400, Inputs(FixtureGeo()));
     EXPECT_TRUE(withSwitches.SamePixelsAs(plain));

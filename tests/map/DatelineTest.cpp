@@ -263,7 +263,7 @@ TEST_F(DatelineDrawingTest, ALabelJustClearOfTheSeamIsDrawn)
 
 TEST_F(DatelineDrawingTest, WeekdayLabelsWhenDatesAreSwitchedOff)
 {
-    inputs_.DatelineDate = false;
+    inputs_.Look.DatelineDate = false;
     map::DrawDateline(surface_, 0, inputs_);
     EXPECT_GT(LabelInk(DatelineSide::West, "Friday"), 0);
     EXPECT_GT(LabelInk(DatelineSide::East, "Thursday"), 0);

@@ -158,7 +158,7 @@ class NightColourTest : public FramePaintTest, public ::testing::WithParamInterf
 
 TEST_P(NightColourTest, NightIsTheDayColourAndTheMask)
 {
-    inputs_.NightMask = GetParam().nightMask;
+    inputs_.Look.NightMask = GetParam().nightMask;
     // 21 March at noon: day from −88.05° to 91.95°, night at both map edges.
     ASSERT_TRUE(Paint().painted);
     EXPECT_EQ(WindowAt(0, kSeaY), RGB(0, 0, 192));
@@ -231,7 +231,7 @@ TEST_F(FramePaintTest, EachFrameColumnLandsAtItsTurnedWindowColumn)
     // A night mask of 255 leaves the night as it is, so the frame is the base
     // map down to the title's rows, and each of its columns must turn up
     // whole at its turned place in the window.
-    inputs_.NightMask = 255;
+    inputs_.Look.NightMask = 255;
     const int aboveTitle = kHeight * 3 / 4;
     // The seams of 21 March at noon (−15826) and at midnight (173).
     for (const int hour : {12, 0}) {
@@ -401,8 +401,8 @@ TEST_F(FramePaintTest, TheDatelineNeedsItsSwitchAndFeaturesButTheTitleIsAlwaysTh
     };
     At(3, 21, 0);
     for (const Case& c : cases) {
-        inputs_.ShowDateline = c.showDateline;
-        inputs_.NoFeatures = c.noFeatures;
+        inputs_.Look.ShowDateline = c.showDateline;
+        inputs_.Look.NoFeatures = c.noFeatures;
         cache_.BaseMapValid = false;
         ASSERT_TRUE(Paint().painted) << c.what;
         const int column = WindowColumn(FrameColumn(-15333));
@@ -446,7 +446,7 @@ TEST_F(FramePaintTest, MissingClockSunTableAndQueriesStillGiveAFrame)
     inputs_.Intl = nullptr;
     inputs_.FreeMemoryBytes = nullptr;
     inputs_.ShowWaitCursor = nullptr;
-    inputs_.ShowDateline = true;
+    inputs_.Look.ShowDateline = true;
     EXPECT_TRUE(Paint().painted);
     // Midnight UTC with the equinox sun: the night is the band around Greenwich.
     EXPECT_EQ(WindowAt(0, kSeaY), RGB(0, 0, 64));
@@ -475,7 +475,7 @@ TEST_F(FramePaintTest, DrawingTurnedGivesThePixelsOfTurningAfterwards)
                                              .Record({{15850, 8000}, {15999, 0}, {15900, -8000}})
                                              .Terminator()
                                              .Resource();
-    inputs_.ShowDateline = true;
+    inputs_.Look.ShowDateline = true;
     struct Case {
         const char* what;
         int width, height;
@@ -503,7 +503,7 @@ TEST_F(FramePaintTest, DrawingTurnedGivesThePixelsOfTurningAfterwards)
     for (const Case& c : cases) {
         inputs_.ClientSize = ui::Size{c.width, c.height};
         inputs_.ClockStripHeight = c.stripHeight;
-        inputs_.CityBackground = c.cityBackground;
+        inputs_.Look.CityBackground = c.cityBackground;
         inputs_.Geo.DatelineRes = c.edgeStrokes ? withEdges : inner;
         clock_ = ui::FixedClock(1993, c.month, c.day, c.hour, c.minute, 0);
         ui::DrawingSurface turned(ui::Bitmap::Create(c.width, c.height, c.ratio));
@@ -569,7 +569,7 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
 {
     // A line that winds from north to south, as the date line does, in the
     // middle of the map or at its edges (where the seam is at noon).
-    inputs_.ShowDateline = true;
+    inputs_.Look.ShowDateline = true;
     const ui::ResourceHandle middleLine = maptest::GeoBytes()
                                               .Record({{4000, 14000}, {4400, 9000}, {3700, 4000}, {4100, -2000},
                                                        {3900, -8000}, {4200, -14000}})
@@ -639,7 +639,7 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
 // changed setting, makes the next frame a whole one.
 TEST_F(FramePaintTest, AFrameIsDrawnWholeAfterTheImageOrTheSettingsChanged)
 {
-    inputs_.ShowDateline = true;
+    inputs_.Look.ShowDateline = true;
     int second = 0;
     const auto paintLater = [&] {
         second += 15;
@@ -657,11 +657,49 @@ TEST_F(FramePaintTest, AFrameIsDrawnWholeAfterTheImageOrTheSettingsChanged)
     EXPECT_FALSE(paintLater()) << "after a fill";
     EXPECT_EQ(CountInWindow(kUntouched, 0, kHeight), 0);
 
-    inputs_.NightMask = 128;
+    inputs_.Look.NightMask = 128;
     EXPECT_FALSE(paintLater()) << "another night colour";
-    inputs_.ShowDateline = false;
+    inputs_.Look.ShowDateline = false;
     EXPECT_FALSE(paintLater()) << "the date line taken away";
     cache_.BaseMapValid = false;
     EXPECT_FALSE(paintLater()) << "a new base map";
     EXPECT_TRUE(oneOfTwoRedrawnWhereChanged()) << "nothing changed but the time";
+}
+
+// Every colour and switch of the look counts as a changed setting, also one
+// the frame does not draw from: a look that is not the last frame's gives a
+// frame drawn whole.
+TEST_F(FramePaintTest, AnyChangeOfTheLookMakesTheNextFrameWhole)
+{
+    inputs_.Look.ShowDateline = true;
+    // All at one moment, so that the turn never moves: a frame with the last
+    // one's inputs is then always redrawn only where it changed.
+    const auto redrawnWhereChanged = [&] {
+        Paint();
+        return window_.SelectedBitmap().WrittenArea().has_value();
+    };
+    struct Change {
+        const char* what;
+        void (*apply)(map::MapLook&);
+    };
+    const Change changes[] = {
+        {"day colour", [](map::MapLook& look) { look.DayColor = 100; }},
+        {"night mask", [](map::MapLook& look) { look.NightMask = 200; }},
+        {"text boxes", [](map::MapLook& look) { look.CityBackground = !look.CityBackground; }},
+        {"city marks", [](map::MapLook& look) { look.ShowCities = !look.ShowCities; }},
+        {"grid", [](map::MapLook& look) { look.ShowGrid = !look.ShowGrid; }},
+        {"borders", [](map::MapLook& look) { look.ShowBorders = !look.ShowBorders; }},
+        {"clocks", [](map::MapLook& look) { look.ShowClocks = !look.ShowClocks; }},
+        {"weekday labels", [](map::MapLook& look) { look.DatelineDate = !look.DatelineDate; }},
+        {"the other label choice", [](map::MapLook& look) { look.DatelineDay = !look.DatelineDay; }},
+        {"no features", [](map::MapLook& look) { look.NoFeatures = !look.NoFeatures; }},
+        {"features back", [](map::MapLook& look) { look.NoFeatures = !look.NoFeatures; }},
+        {"date line taken away", [](map::MapLook& look) { look.ShowDateline = !look.ShowDateline; }},
+    };
+    ASSERT_FALSE(redrawnWhereChanged());
+    for (const Change& change : changes) {
+        ASSERT_TRUE(redrawnWhereChanged()) << "unchanged, before: " << change.what;
+        change.apply(inputs_.Look);
+        EXPECT_FALSE(redrawnWhereChanged()) << change.what;
+    }
 }

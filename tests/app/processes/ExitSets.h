@@ -11,8 +11,10 @@ inline app::ExitSettings ExitSet(char which)
     app::ExitSettings s;
     s.placement = a ? ui::Rect{11, 12, 311, 212} : ui::Rect{-21, -22, 479, 378};
     s.maximized = a;
-    s.display = a ? app::DisplayFlags{true, true, true, true, false, false, true}
-                  : app::DisplayFlags{false, false, false, false, true, true, false};
+    s.look = a ? map::MapLook{.NoFeatures = true, .ShowGrid = true, .ShowBorders = true, .ShowDateline = true,
+                              .ShowClocks = false, .DatelineDate = false, .DatelineDay = true}
+               : map::MapLook{.NoFeatures = false, .ShowGrid = false, .ShowBorders = false, .ShowDateline = false,
+                              .ShowClocks = true, .DatelineDate = true, .DatelineDay = false};
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         s.clocks.cities[i] = a ? "London, England" : "Paris, France";
         s.clocks.dstChoices[i] = a ? 1 : 2;

@@ -27,6 +27,6 @@ int main(int argc, char** argv)
     if (mode == "exit" && argc > 2)
         return app::WriteExitSettings(file, settings_test::ExitSet(argv[2][0])) ? 0 : 1;
     if (mode == "colours")
-        return app::WriteColourSettings(file, 11, 22, true) ? 0 : 1;
+        return app::WriteColourSettings(file, map::MapLook{.DayColor = 11, .NightMask = 22, .CityBackground = true}) ? 0 : 1;
     return 2;
 }
