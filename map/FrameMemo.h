@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/MapLook.h"
 #include "ui/draw/Geometry.h"
 #include "ui/draw/ShadedRows.h"
 
@@ -31,8 +32,9 @@ struct FrameMemo {
     // The window image's content key when the frame was done: a different
     // one means something else has drawn into the image since.
     std::int64_t windowContent = 0;
-    // A digest of every input but the moment: the size, the view, the look
-    // and the data drawn from.
+    // The look it was drawn with, and a digest of every other input but the
+    // moment: the size, the view, the zone and the data drawn from.
+    MapLook look;
     std::size_t inputs = 0;
     int turn = 0; // device columns
     std::size_t pieces = 0;

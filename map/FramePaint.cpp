@@ -20,8 +20,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace map {
@@ -92,19 +90,14 @@ DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::Syste
     return dateline;
 }
 
-// The look's bytes are its value and nothing else, so hashing them takes in
-// every colour and switch it holds, one added later too.
-static_assert(std::has_unique_object_representations_v<MapLook>);
-
-// Everything a frame is drawn from but the moment, as one number: a frame
-// with other inputs than the last one's is drawn whole.
+// Everything a frame is drawn from but the moment and the look, as one
+// number: a frame with other inputs than the last one's is drawn whole.
 std::size_t DigestOfInputs(const FramePaintInputs& inputs)
 {
     std::size_t digest = 0;
     const auto mix = [&digest](auto value) {
         digest ^= std::hash<decltype(value)>{}(value) + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2);
     };
-    mix(std::string_view(reinterpret_cast<const char*>(&inputs.Look), sizeof(inputs.Look)));
     for (int value : {inputs.ClientSize.cx, inputs.ClientSize.cy, inputs.ClockStripHeight, int{inputs.NumColors},
                       int{inputs.View.left}, int{inputs.View.top}, int{inputs.View.right}, int{inputs.View.bottom},
                       int{inputs.View.GridStep}, inputs.TimeZone, inputs.DayLight, int{inputs.TurnAfterComposing}})
@@ -328,7 +321,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         surfaces.push_back(std::move(surface));
     }
     const std::size_t inputs = DigestOfInputs(content.inputs);
-    const bool same = imageKept && memo.inputs == inputs && memo.turn == turn &&
+    const bool same = imageKept && memo.look == content.inputs.Look && memo.inputs == inputs && memo.turn == turn &&
                       memo.pieces == pieces.size() && memo.overlays == overlays;
     std::vector<ui::Rect> written;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -346,6 +339,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
                 ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column, rect.bottom});
     }
     memo.valid = true;
+    memo.look = content.inputs.Look;
     memo.inputs = inputs;
     memo.turn = turn;
     memo.pieces = pieces.size();
