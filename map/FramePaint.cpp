@@ -224,25 +224,37 @@ std::vector<ui::Rect> ShadingChanges(const ui::ShadedRows& before, const ui::Sha
 
 // Qt's line drawing depends on where a line is cut at the edge of the
 // bitmap drawn into, so a date line stroke drawn in two pieces would not
-// give the pixels of a stroke drawn whole. True when some stroke comes
-// within a few device columns of the given one, or lies on both sides of it.
-bool DatelineStrokesMeetColumn(const ui::DrawingSurface& frame, const FrameContent& content, int column)
+// give the pixels of a stroke drawn whole. The device boxes, in the frame's
+// unturned pixels and with a margin, of the strokes that come within a few
+// device columns of the given one, or lie on both sides of it.
+std::vector<ui::Rect> DatelineStrokesMeetingColumn(const ui::DrawingSurface& frame, const FrameContent& content,
+                                                   int column)
 {
     constexpr double kMarginColumns = 8;
+    std::vector<ui::Rect> boxes;
     if (!content.inputs.Look.ShowDateline || content.inputs.Look.NoFeatures || !content.dateline.DatelineRes)
-        return false;
+        return boxes;
     const double ratio = frame.SelectedBitmap().DevicePixelRatio();
-    bool meets = false;
     WalkGeoData(content.dateline.DatelineRes->Lock(), [&](std::span<const MapPoint> points) {
         bool left = false, right = false;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         for (const MapPoint& point : points) {
-            const double x = frame.LogicalToDeviceF(ui::PointF{double(point.x), double(point.y)}).x * ratio;
+            const ui::PointF at = frame.LogicalToDeviceF(ui::PointF{double(point.x), double(point.y)});
+            const double x = at.x * ratio, y = at.y * ratio;
             left = left || x < column + kMarginColumns;
             right = right || x > column - kMarginColumns;
+            x0 = &point == points.data() ? x : std::min(x0, x);
+            x1 = &point == points.data() ? x : std::max(x1, x);
+            y0 = &point == points.data() ? y : std::min(y0, y);
+            y1 = &point == points.data() ? y : std::max(y1, y);
         }
-        meets = meets || (left && right);
+        if (left && right)
+            boxes.push_back(ui::Rect{static_cast<int>(std::floor(x0 - kMarginColumns)),
+                                     static_cast<int>(std::floor(y0 - kMarginColumns)),
+                                     static_cast<int>(std::ceil(x1 + kMarginColumns)),
+                                     static_cast<int>(std::ceil(y1 + kMarginColumns))});
     });
-    return meets;
+    return boxes;
 }
 
 // One piece of a turned frame: the bitmap's columns it fills, and how many
@@ -289,9 +301,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     const int logicalTurn = static_cast<int>(std::lround(turn / ratio));
     const bool wholeWidth = left == 0 && frame.DeviceX(area.right) == width;
     const bool inPieces = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth && logicalTurn * ratio == turn);
-    // Qt cuts a stroke where the bitmap drawn into ends, and a stroke cut at
-    // the seam comes out otherwise than one drawn whole and turned.
-    if (!inPieces || (turn != 0 && DatelineStrokesMeetColumn(frame, content, left + turn))) {
+    if (!inPieces) {
         memo.valid = false;
         DrawFrameContent(frame, content, frame.ShadingOf(night.All()));
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
@@ -321,20 +331,38 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         surfaces.push_back(std::move(surface));
     }
     const std::size_t inputs = DigestOfInputs(content.inputs);
-    const bool same = imageKept && memo.look == content.inputs.Look && memo.inputs == inputs && memo.turn == turn &&
-                      memo.pieces == pieces.size() && memo.overlays == overlays;
+    bool same = imageKept && memo.look == content.inputs.Look && memo.inputs == inputs && memo.turn == turn &&
+                memo.pieces == pieces.size() && memo.overlays == overlays;
+    // A frame with strokes cut by the seam is drawn whole and turned, and
+    // a later one drawn again in pieces only where it keeps clear of them.
+    const std::vector<ui::Rect> cutStrokes =
+        turn != 0 ? DatelineStrokesMeetingColumn(frame, content, left + turn) : std::vector<ui::Rect>{};
+    std::array<std::vector<ui::Rect>, 2> changes;
+    for (std::size_t k = 0; same && k < pieces.size(); ++k) {
+        changes[k] = ShadingChanges(memo.shading[k], shading[k], 0, pieces[k].width);
+        const int shift = static_cast<int>(std::lround(pieces[k].shift * ratio));
+        for (const ui::Rect& stroke : cutStrokes) {
+            const ui::Rect inPiece{stroke.left - shift, stroke.top, stroke.right - shift, stroke.bottom};
+            same = same && std::none_of(changes[k].begin(), changes[k].end(),
+                                        [&](const ui::Rect& change) { return ui::Intersects(change, inPiece); });
+        }
+    }
+    if (!same && !cutStrokes.empty()) {
+        DrawFrameContent(frame, content, frame.ShadingOf(night.All()));
+        frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
+    }
     std::vector<ui::Rect> written;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         if (!same) {
-            DrawFrameContent(*surfaces[k], content, shading[k]);
+            if (cutStrokes.empty())
+                DrawFrameContent(*surfaces[k], content, shading[k]);
             continue;
         }
-        const std::vector<ui::Rect> changes = ShadingChanges(memo.shading[k], shading[k], 0, pieces[k].width);
-        if (changes.empty())
+        if (changes[k].empty())
             continue;
-        const ui::Selection clip = surfaces[k]->ClipTo(changes);
+        const ui::Selection clip = surfaces[k]->ClipTo(changes[k]);
         DrawFrameContent(*surfaces[k], content, shading[k]);
-        for (const ui::Rect& rect : changes)
+        for (const ui::Rect& rect : changes[k])
             written.push_back(
                 ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column, rect.bottom});
     }

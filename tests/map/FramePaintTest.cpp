@@ -593,14 +593,14 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
     // 2 also at a turn of an odd number of device columns; in the second and
     // third case the night's edge crosses the line, which is drawn again; in
     // the last the frames with lines across the seam are drawn whole and
-    // turned, every one of them.
+    // turned, and the night is rewritten in pieces.
     constexpr int kTicks = 24;
     const Case cases[] = {
         {"equinox, noon", 1280, 800, 1, 3, 21, 11, 55, 0, kTicks / 2},
         {"solstice, midnight at Greenwich, a clock strip", 977, 613, 1, 6, 21, 23, 58, 31, kTicks / 2},
         {"winter evening, pixel ratio 2", 640, 400, 2, 12, 21, 19, 0, 0, kTicks / 4},
         {"pixel ratio 1.5", 801, 501, 1.5, 9, 1, 12, 0, 0, 0},
-        {"noon, lines across the seam", 1280, 800, 1, 3, 21, 11, 58, 0, 0, true},
+        {"noon, lines across the seam", 1280, 800, 1, 3, 21, 11, 58, 0, kTicks / 2, true},
     };
     constexpr int kTickSeconds = 15;
     for (const Case& c : cases) {
