@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWindow>
 
@@ -92,6 +93,10 @@ private:
             return false;
         if (previous->isWindowType())
             return receiver->isWidgetType();
+        // A menu opened from the menu bar hands the keys it does not use on
+        // to the bar.
+        if (qobject_cast<QMenu*>(previous) && qobject_cast<QMenuBar*>(receiver))
+            return true;
         if (previous->isWidgetType() && receiver->isWidgetType())
             return static_cast<QWidget*>(receiver)->isAncestorOf(static_cast<QWidget*>(previous));
         return false;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -222,6 +223,17 @@ TEST_F(Menus, F1InAnOpenPopupReachesTheFilterAsAMenuKey)
     file->popup(QPoint(50, 50));
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activePopupWidget(), file);
+    QTest::keyClick(file, Qt::Key_F1);
+    file->hide();
+    EXPECT_EQ(codes, (std::vector<int>{ui::MSGF_MENU}));
+
+    // Opened from the menu bar, as Alt and a letter open it, the menu hands
+    // a key it does not use on to the bar: one press is still one key.
+    codes.clear();
+    auto* bar = window.HWindow->window()->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    bar->setActiveAction(file->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file; }, 2000));
     QTest::keyClick(file, Qt::Key_F1);
     file->hide();
     ui::UnhookWindowsHook(hook);
