@@ -22,6 +22,9 @@ inline int LowMemoryKB = 75;         // free-memory floor of a base-map rebuild
 inline ui::HWND MainWindowHandle = nullptr;
 inline std::uint32_t CurrentHelpContext = 0; // help topic for F1 in dialogs and menus
 inline bool GrayStripPending = true; // the gray strip has not yet been told to repaint after a frame
+// The end was asked from outside the windows (a signal, the end of the
+// session): the program leaves without asking anything on the way.
+inline bool ExitFromOutside = false;
 
 // The clock every part of the program reads the time from: the real one, or
 // a fixed one that tests and the render tool put in its place.

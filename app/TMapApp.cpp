@@ -13,6 +13,7 @@
 #include "ui/system/SystemInfo.h"
 #include "ui/system/SystemNotices.h"
 #include "ui/window/MessageBox.h"
+#include "ui/window/ModalRuns.h"
 
 namespace app {
 
@@ -62,8 +63,19 @@ void TMapApp::InitInstance()
 
 void RequestExit(bool now)
 {
+    ExitFromOutside = true;
     if (!ui::IsWindow(MainWindowHandle)) {
         ui::PostQuitMessage(0);
+        return;
+    }
+    if (ui::InModalRun()) {
+        // A dialog or a message box is up: it ends as Cancel, and the window
+        // closes once the code that opened it has run on. The end of the
+        // session may end the process before then, so the settings are
+        // saved first.
+        if (auto* window = dynamic_cast<TMapWindow*>(ui::TWindow::FromHandle(MainWindowHandle)); window && now)
+            window->SaveExitSettingsWithoutDisplay();
+        ui::EndModalRunsThen([now] { RequestExit(now); });
         return;
     }
     if (now)

@@ -32,7 +32,10 @@ private:
 // posts WM_CLOSE to the main window, so that it leaves as its close button
 // does; the end of the desktop session sends it at once, since the session
 // may end the process as soon as the request returns. Without a main window
-// the message loop just ends.
+// the message loop just ends. While a dialog or a message box is up, it is
+// ended as Cancel first and the close follows once its code has run on (the
+// session's end saves the settings at once all the same). Either way the
+// program asks nothing more on its way out.
 void RequestExit(bool now);
 
 // The F1 filter: F1 pressed in a dialog, a message box or an open menu asks

@@ -393,7 +393,7 @@ void TMapWindow::PrepareExit()
     exitPrepared_ = true;
     exitRunning_ = true;
 
-    if (TimeChanged)
+    if (TimeChanged && !ExitFromOutside)
         AskToCheckDateAndTime();
     WriteExitSet();
     ui::WinHelp(HWindow, HelpFilePath, ui::HELP_QUIT, 0);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace ui {
 
@@ -45,11 +46,15 @@ int MessageBox(HWND owner, const std::string& text, const std::string& caption, 
     QWidget* parent = NativeWindow::IsLive(owner) ? owner->Frame() : nullptr;
     // Styles other than OK / Cancel are shown with an OK button alone.
     const bool withCancel = (style & kButtonMask) == MB_OKCANCEL;
-    QMessageBox box(IconOf(style), QString::fromStdString(caption), LinesOf(text),
-                    withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
-    const int answer = box.exec();
+    // On the heap and watched: a box is the child of its owner's frame, and
+    // whatever closes the owner inside the box's own loop deletes the box.
+    QPointer<QMessageBox> box = new QMessageBox(IconOf(style), QString::fromStdString(caption), LinesOf(text),
+                                                withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                                                parent);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    const int answer = box->exec();
+    delete box.data();
     return answer == QMessageBox::Ok ? IDOK : (withCancel ? IDCANCEL : IDOK);
 }
 
