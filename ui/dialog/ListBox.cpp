@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -25,11 +27,15 @@ std::vector<QString> EntriesOf(const QListWidget& list)
     return entries;
 }
 
+// Set on a list box whose style keeps the height it was given.
+constexpr const char* kLooseHeightProperty = "ui_loose_height";
+
 QWidget* MakeListBox(DialogWindow& window, const ControlTemplate& entry, int)
 {
     auto* list = new QListWidget(window.Client());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setProperty(kSortedProperty, (entry.style & LBS_SORT) != 0);
+    list->setProperty(kLooseHeightProperty, (entry.style & LBS_NOINTEGRALHEIGHT) != 0);
     list->setVerticalScrollBarPolicy((entry.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
@@ -43,6 +49,27 @@ QWidget* MakeListBox(DialogWindow& window, const ControlTemplate& entry, int)
                          [&window, id] { window.Dialog().Notify(id, LBN_DBLCLK); });
     }
     return list;
+}
+
+// A list box shows whole rows only, as the window system's do unless their
+// style says otherwise: its height drops to the last whole row (one row at
+// least). The rows' height is measured on an entry put in for the purpose.
+void PlaceListBox(QWidget& widget, const Rect& rect)
+{
+    auto& list = static_cast<QListWidget&>(widget);
+    list.setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    if (list.property(kLooseHeightProperty).toBool())
+        return;
+    list.ensurePolished();
+    const QSignalBlocker quiet(list);
+    list.addItem(QStringLiteral("X"));
+    const int row = list.sizeHintForRow(list.count() - 1);
+    delete list.takeItem(list.count() - 1);
+    if (row <= 0)
+        return;
+    const int frame = 2 * list.frameWidth();
+    const int rows = std::max(1, (rect.Height() - frame) / row);
+    list.setGeometry(rect.left, rect.top, rect.Width(), frame + rows * row);
 }
 
 // The width a list box needs to show its widest entry whole, beside its
@@ -71,7 +98,7 @@ constinit const ControlKind kListBoxKind{
     .name = "list box",
     .matches = IsListBox,
     .makeWidget = MakeListBox,
-    .place = nullptr,
+    .place = PlaceListBox,
     .textRoom = nullptr,
     .contentWidth = NeededListWidth,
     .takesFocus = true,

@@ -106,6 +106,7 @@ inline constexpr std::uint32_t SS_BLACKFRAME = 0x7;
 inline constexpr std::uint32_t SS_TYPEMASK = 0xF;
 inline constexpr std::uint32_t LBS_NOTIFY = 0x1;
 inline constexpr std::uint32_t LBS_SORT = 0x2;
+inline constexpr std::uint32_t LBS_NOINTEGRALHEIGHT = 0x100;
 inline constexpr std::uint32_t CBS_DROPDOWNLIST = 0x3;
 inline constexpr std::uint32_t CBS_SORT = 0x100;
 inline constexpr std::uint32_t SBS_HORZ = 0x0;

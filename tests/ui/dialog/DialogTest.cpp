@@ -83,10 +83,18 @@ constexpr std::array kListControls{
     ControlTemplate{ControlClass::Button, 1, "OK", 110, 5, 30, 14, kButton | ui::BS_DEFPUSHBUTTON},
 };
 
+// The same list box told to keep its height whatever its rows.
+constexpr std::array kLooseListControls{
+    ControlTemplate{ControlClass::ListBox, 302, nullptr, 5, 5, 100, 40,
+                    kShown | ui::LBS_NOTIFY | ui::LBS_NOINTEGRALHEIGHT | ui::WS_VSCROLL | ui::WS_BORDER | ui::WS_TABSTOP},
+    ControlTemplate{ControlClass::Button, 1, "OK", 110, 5, 30, 14, kButton | ui::BS_DEFPUSHBUTTON},
+};
+
 const std::array kTemplates{
     ui::DialogTemplate{"AllDlg", "All controls", 10, 10, 200, 120, kStyle, kAllControls},
     ui::DialogTemplate{"PlainDlg", "Plain", 10, 10, 130, 70, kStyle, kPlainControls},
     ui::DialogTemplate{"ListDlg", "List", 10, 10, 145, 50, kStyle, kListControls},
+    ui::DialogTemplate{"LooseListDlg", "List", 10, 10, 145, 50, kStyle, kLooseListControls},
 };
 
 struct Record {
@@ -511,6 +519,36 @@ TEST_F(DialogTest, TransferMovesEveryKindInAndOut)
     EXPECT_EQ(cancelled, ui::IDCANCEL);
     EXPECT_EQ(record.Zones->SelectedStrings, (std::vector<std::string>{"Nowhere"}));
     delete second;
+}
+
+// A list box shows whole rows only, its height cut to the last whole row,
+// unless its style says to keep the height it was given.
+TEST_F(DialogTest, AListBoxShowsWholeRowsUnlessToldNotTo)
+{
+    struct Shown {
+        int viewport = 0;
+        int row = 0;
+    };
+    const auto shown = [&](const char* name) {
+        Shown seen;
+        auto* dialog = new ui::TDialog(owner_.get(), name);
+        new ui::TListBox(dialog, 302);
+        Run(dialog, [&](ui::TDialog& d) {
+            auto* list = qobject_cast<QListWidget*>(d.ControlWidget(302));
+            for (int i = 0; i < 20; ++i)
+                list->addItem(QString("Row %1").arg(i));
+            seen = Shown{list->viewport()->height(), list->sizeHintForRow(0)};
+        });
+        delete dialog;
+        return seen;
+    };
+    const Shown whole = shown("ListDlg");
+    const Shown loose = shown("LooseListDlg");
+    ASSERT_GT(whole.row, 0);
+    EXPECT_EQ(whole.viewport % whole.row, 0) << whole.viewport << " px for rows of " << whole.row;
+    EXPECT_GT(whole.viewport, 0);
+    EXPECT_LE(whole.viewport, loose.viewport);
+    EXPECT_GT(whole.viewport, loose.viewport - whole.row);
 }
 
 TEST_F(DialogTest, ListComboAndButtonNotificationsReachTheRightTable)
