@@ -70,7 +70,7 @@ void StartFuzzSession()
     static int argc = 1;
     static char name[] = "orlavex-fuzz";
     static char* argv[] = {name, nullptr};
-    static const ui::ProgramInfo program{"orlavex-fuzz", "0", "org.orlavex.OrlaVex", "Fuzzing session."};
+    static const ui::ProgramInfo program{"orlavex-fuzz", "0", "org.orlavex.OrlaVex", "Fuzzing session.", {}};
     g_platform = new ui::Platform(argc, argv, program);
     std::atexit(EndPlatform);
     resources::InstallResources();

@@ -6,5 +6,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "orlavex: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session." >&2
   exit 1
 fi
-bash "$root/scripts/setup.sh"
+# The program alone: the tests, fuzz replays and benchmarks are test.sh's.
+bash "$root/scripts/setup.sh" orlavex
 exec "$root/build/app/orlavex"

@@ -45,6 +45,9 @@ TEST(CommandLine, HelpAndVersionWorkWithNoDisplay)
         EXPECT_EQ(run.exitCode, 0) << option;
         EXPECT_EQ(run.out.rfind("Usage: orlavex", 0), 0u) << run.out;
         EXPECT_NE(run.out.find("--version"), std::string::npos);
+        // The environment variables the program reads, the date-and-time tool among them.
+        for (const char* variable : {"ORLAVEX_DATETIME_TOOL", "ORLAVEX_HELP_PATH"})
+            EXPECT_NE(run.out.find(variable), std::string::npos) << variable << " in " << run.out;
         EXPECT_EQ(run.err, "");
     }
     for (const char* option : {"--version", "-v"}) {

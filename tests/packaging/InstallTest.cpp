@@ -147,6 +147,14 @@ TEST_F(InstallTest, HelpManualAndReadmeAgree)
                                                  << option.toStdString();
         }
         EXPECT_GE(count, 2) << program.toStdString();
+        // So are the environment variables it names.
+        QRegularExpressionMatchIterator variables =
+            QRegularExpression("\\bORLAVEX_[A-Z_]+").globalMatch(QString::fromStdString(help.out));
+        while (variables.hasNext()) {
+            const QString variable = variables.next().captured();
+            EXPECT_TRUE(manual.contains(variable)) << program.toStdString() << " manual lacks " << variable.toStdString();
+            EXPECT_TRUE(readme.contains(variable)) << "README lacks " << variable.toStdString();
+        }
     }
 }
 

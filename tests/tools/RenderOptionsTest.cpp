@@ -36,6 +36,16 @@ TEST(RenderOptions, PictureBoundsHoldForTheDevicePixelsDrawn)
         {{"--scale", "4.01"}, false},
         {{"--scale", "inf"}, false},
         {{"--scale", "2x"}, false},
+        {{"--scale", "0x2"}, false},      // hex
+        {{"--scale", "2e0"}, false},      // an exponent
+        {{"--scale", " 2"}, false},       // a leading blank
+        {{"--scale", "+2"}, false},
+        {{"--scale", "2."}, false},       // a point with no digits after it
+        {{"--scale", ".5"}, false},
+        {{"--scale", "1,5"}, false},      // a locale's decimal comma
+        {{"--scale", "nan"}, false},
+        {{"--scale", "2.000"}, true},
+        {{"--scale", "03"}, true},
     };
     for (const Case& c : cases) {
         const render::ParseResult result = ParseRenderOptions(c.arguments);

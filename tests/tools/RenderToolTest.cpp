@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPixmap>
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -30,7 +34,7 @@ struct ToolRun {
 class RenderToolTest : public ::testing::Test {
 protected:
     ToolRun Render(const QStringList& arguments, const std::string& ini = "", const std::string& winIni = "",
-                   const QString& timeZone = "UTC")
+                   const QString& timeZone = "UTC", const QProcessEnvironment& extra = {}, int waitMs = 60000)
     {
         QDir(config_.path()).mkpath("orlavex");
         if (!ini.empty())
@@ -41,10 +45,11 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", config_.path());
         environment.insert("TZ", timeZone);
+        environment.insert(extra);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(out_.path());
         process.start(ORLAVEX_RENDER, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_TRUE(process.waitForFinished(waitMs)) << "still running after " << waitMs << " ms";
         return ToolRun{process.exitCode(), process.readAllStandardOutput().toStdString(),
                    process.readAllStandardError().toStdString()};
     }
@@ -75,6 +80,8 @@ TEST_F(RenderToolTest, BadArgumentsGiveOneLineNamingTheArgumentAndStatus2)
         {{"--bogus"}, "--bogus"},
         {{"--size=16384x16384"}, "--size"}, // 17 s and 5 GB if it ran
         {{"--scale", "9"}, "--scale"},
+        {{"--scale", "0x2"}, "--scale"},    // hex is no scale, though strtod reads it as 2
+        {{"--scale=2junk"}, "--scale"},
         {{"--output", "map.tiff"}, "png"},  // names the formats it can write
     };
     for (const Case& c : cases) {
@@ -121,6 +128,84 @@ TEST_F(RenderToolTest, UnwritableImageGivesStatus1AndSaysWhy)
     const ToolRun run = Render({"--output", Output("no/such/folder/map.png")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+// A FIFO as the output would hold the tool until some reader opened it;
+// a folder is no picture either. Both PNG (libpng) and another format (Qt's
+// writer) are refused before anything is drawn, and the FIFO is left as it was.
+TEST_F(RenderToolTest, AnOutputThatExistsAndIsNoRegularFileIsRefused)
+{
+    ASSERT_TRUE(QDir(out_.path()).mkdir("folder.png"));
+    for (const char* name : {"pipe.png", "pipe.bmp", "folder.png"}) {
+        const QString path = Output(name);
+        if (!QFileInfo::exists(path)) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name;
+        }
+        const ToolRun run = Render({"--size", "64x40", "--output", path}, "", "", "UTC", {}, 20000);
+        EXPECT_EQ(run.exitCode, 1) << name << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("orlavex-render: cannot write " + path.toStdString() + ": ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err; // exactly one line
+        EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << name;
+    }
+}
+
+// The sun line is read by programs: a German locale must not turn its
+// decimal points into commas. The locale is built into a folder of the test's
+// own (glibc finds it through LOCPATH), as the machine may have none.
+TEST_F(RenderToolTest, TheSunLineIgnoresTheLocalesNumberFormat)
+{
+    const QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", locales.filePath("de_DE.utf8")});
+    if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit ||
+        !QFileInfo::exists(locales.filePath("de_DE.utf8/LC_NUMERIC")))
+        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+    QProcessEnvironment german;
+    german.insert("LOCPATH", locales.path());
+    german.insert("LC_ALL", "de_DE.UTF-8");
+    const ToolRun run = Render({"--at", "2026-01-10 14:00:00", "--size", "320x200", "--print-sun"}, "", "", "UTC",
+                               german);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    double longitude = 0.0, declination = 0.0;
+    int seam = 0;
+    char end = 0;
+    ASSERT_EQ(std::sscanf(run.out.c_str(), "sun longitude=%lf declination=%lf seam=%d%c", &longitude, &declination,
+                          &seam, &end),
+              4)
+        << run.out;
+    EXPECT_EQ(end, '\n');
+    EXPECT_EQ(run.out.find(','), std::string::npos) << run.out;
+    EXPECT_LT(declination, -20.0) << run.out; // January: the sun stands far south
+    EXPECT_NE(longitude, 0.0) << run.out;
+}
+
+// With the clock strip as tall as the picture there is no map and no sun
+// drawn: the tool says so instead of printing a made-up position, and still
+// writes the picture and prints the clocks asked for.
+TEST_F(RenderToolTest, PrintingTheSunWithNoMapAreaSaysSoAndFails)
+{
+    const std::string clock = "[Clocks]\nCity0=London, England\n";
+    struct Case {
+        const char* size;
+        bool sun;
+    };
+    const Case cases[] = {
+        {"320x10", false}, // the strip alone
+        {"320x200", true}, // a map above the strip
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Render({"--at", "2026-03-21 12:00:00", "--size", c.size, "--print-sun", "--print-clocks",
+                                    "--output", Output("strip.png")},
+                                   clock);
+        EXPECT_EQ(run.exitCode, c.sun ? 0 : 1) << c.size << ": " << run.err;
+        EXPECT_EQ(run.out.find("sun longitude=") != std::string::npos, c.sun) << c.size << ": " << run.out;
+        EXPECT_NE(run.out.find("0\tLondon\t"), std::string::npos) << c.size << ": " << run.out;
+        EXPECT_TRUE(QFileInfo::exists(Output("strip.png"))) << c.size;
+        if (!c.sun) {
+            EXPECT_EQ(run.err, "orlavex-render: --print-sun: the clock strip fills the picture, so no map shows "
+                               "the sun\n");
+        }
+    }
 }
 
 TEST_F(RenderToolTest, RendersTheWindowAtTheAskedSizeAndMoment)

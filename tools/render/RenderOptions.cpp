@@ -6,10 +6,11 @@
 #include <QImageWriter>
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace render {
 
@@ -48,14 +49,22 @@ std::optional<int> ParseSide(const std::string& text)
     return side;
 }
 
+// A scale of 1 to kLargestScale written as decimal digits with at most one
+// decimal point between digits: no sign, exponent, hex, blanks or trailing
+// characters, and read the same whatever the locale.
 std::optional<double> ParseScale(const std::string& text)
 {
-    if (text.empty())
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string("0") : text.substr(point + 1);
+    if (whole.empty() || fraction.empty() || !std::all_of(whole.begin(), whole.end(), isDigit) ||
+        !std::all_of(fraction.begin(), fraction.end(), isDigit))
         return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double scale = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(scale) || scale < 1.0 || scale > kLargestScale)
+    double scale = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, scale, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || !std::isfinite(scale) || scale < 1.0 || scale > kLargestScale)
         return std::nullopt;
     return scale;
 }
@@ -97,7 +106,8 @@ std::string RenderHelpText()
            "                              pixels in all\n"
            "  --output FILE               the picture, in the format its suffix names\n"
            "                              (default orlavex.png)\n"
-           "  --print-sun                 prints \"sun longitude=L declination=D seam=S\"\n"
+           "  --print-sun                 prints \"sun longitude=L declination=D seam=S\";\n"
+           "                              fails when the clock strip leaves no map\n"
            "  --print-clocks              prints one line per clock: slot, label, time text\n"
            "                              and 1 when its city is on daylight-saving time,\n"
            "                              separated by tabs\n"
@@ -106,7 +116,8 @@ std::string RenderHelpText()
            "\n"
            "Every option with a value also takes the form --option=value. A picture is\n"
            "written when --output is given or when no --print-... option is. Exit status:\n"
-           "0 on success, 2 when an argument is wrong, 1 when the picture cannot be written.\n";
+           "0 on success, 2 when an argument is wrong, 1 when the picture cannot be written\n"
+           "or there is no map for --print-sun.\n";
 }
 
 ParseResult ParseRenderOptions(const std::vector<std::string>& arguments)

@@ -16,7 +16,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <system_error>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +30,27 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr int kCannotWrite = 1;
+constexpr int kNoSun = 1;
+
+// Machine output, so never in the locale's number format: a C-locale
+// decimal point and four decimals.
+std::string Fixed4(double value)
+{
+    char text[64];
+    const auto [end, error] = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 4);
+    return error == std::errc() ? std::string(text, end) : std::string("nan");
+}
+
+// An output that exists must be a regular file: writing to a FIFO would wait
+// for a reader for ever, and a device or a folder is never a picture. Empty
+// when the output may be written, otherwise why not.
+std::string RefusedOutput(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    return "it exists and is not a regular file";
+}
 
 // The headless platform warns about window-manager hints it cannot honour;
 // a rendering has no window manager, so only real errors are shown.
@@ -72,6 +98,12 @@ int main(int argc, char** argv)
         return kBadArguments;
     }
     const render::RenderOptions& options = *parsed.options;
+    if (options.writePicture) {
+        if (const std::string refused = RefusedOutput(options.output); !refused.empty()) {
+            std::fprintf(stderr, "orlavex-render: cannot write %s: %s\n", options.output.c_str(), refused.c_str());
+            return kCannotWrite;
+        }
+    }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Every window then draws at this many device pixels per pixel, whatever
@@ -115,9 +147,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "orlavex-render: cannot write %s: %s\n", options.output.c_str(), error.c_str());
         return kCannotWrite;
     }
-    if (options.printSun)
-        std::printf("sun longitude=%.4f declination=%.4f seam=%d\n", window->MapCache.SunLongitude,
-                    window->MapCache.SunDeclination, map::SeamX(window->MapCache.SunLongitude));
+    // The sun is where the last frame put it, and a frame is drawn only
+    // when the clock strip leaves some of the client area to the map.
+    const ui::Rect client = window->GetClientRect();
+    const bool mapShown = client.Width() > 0 && client.Height() > window->ClockStripHeight();
+    int status = 0;
+    if (options.printSun && mapShown) {
+        std::printf("sun longitude=%s declination=%s seam=%d\n", Fixed4(window->MapCache.SunLongitude).c_str(),
+                    Fixed4(window->MapCache.SunDeclination).c_str(), map::SeamX(window->MapCache.SunLongitude));
+    } else if (options.printSun) {
+        std::fprintf(stderr, "orlavex-render: --print-sun: the clock strip fills the picture, so no map shows the sun\n");
+        status = kNoSun;
+    }
     if (options.printClocks) {
         window->RefreshClockView();
         for (int slot = 0; slot < worldtime::kClockSlotCount; ++slot) {
@@ -128,5 +169,5 @@ int main(int argc, char** argv)
                         face.DaylightSaving ? 1 : 0);
         }
     }
-    return 0;
+    return status;
 }

@@ -6,6 +6,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -88,9 +92,25 @@ std::string WritePng(int width, int height, const PngRowSource& rows, const std:
 {
     if (width <= 0 || height <= 0 || !rows)
         return "there is no picture to write";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    // Opened without blocking and checked before anything is written or
+    // truncated: a FIFO would otherwise wait for a reader for ever, and a
+    // device is no place for a picture.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0)
         return std::strerror(errno);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return "it is not a regular file";
+    }
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    std::FILE* file = nullptr;
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(descriptor, 0) != 0 ||
+        !(file = ::fdopen(descriptor, "wb"))) {
+        const int cause = errno;
+        ::close(descriptor);
+        return std::strerror(cause);
+    }
     WriteError error;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -27,7 +27,8 @@ std::string HelpText(const ProgramInfo& program)
            "\n"
            "Options:\n"
            "  -h, --help     Shows this help and exits.\n"
-           "  -v, --version  Shows the version and exits.\n";
+           "  -v, --version  Shows the version and exits.\n" +
+           (program.Environment.empty() ? std::string() : "\nEnvironment:\n" + program.Environment);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ struct ProgramInfo {
     std::string Version;         // "0.1"
     std::string DesktopFileName; // the application id, also the name of its desktop file
     std::string Summary;         // one sentence for --help
+    std::string Environment;     // for --help: the environment variables the program reads, one
+                                 // indented line each, or nothing
 };
 
 } // namespace ui

@@ -29,6 +29,10 @@ public:
     // Whether the kernel will tell of clock changes on this machine.
     bool WatchesClock() const;
 
+    // How many times a change to the zone files (or, while one is missing,
+    // to its folder) woke the program, whether or not the zone changed.
+    int ZoneWakeups() const;
+
 private:
     struct Watchers;
     std::unique_ptr<Watchers> watchers_;

@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    const ui::ProgramInfo program{"orlavex", "test", "org.orlavex.OrlaVex", "The program closed at once."};
+    const ui::ProgramInfo program{"orlavex", "test", "org.orlavex.OrlaVex", "The program closed at once.", {}};
     ui::Platform platform(argc, argv, program);
     resources::InstallResources();
     QTimer::singleShot(0, [] {

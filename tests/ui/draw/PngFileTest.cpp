@@ -11,6 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <string>
 
 namespace {
@@ -114,6 +120,28 @@ TEST_F(PngFileTest, AFailedWriteSaysWhyAndLeavesNoFile)
     EXPECT_NE(ui::WritePng(DrawnPicture(10, 10), Path("no/such/folder/map.png")), "");
     EXPECT_NE(ui::WritePng(ui::Bitmap{}, Path("null.png")), "");
     EXPECT_FALSE(QFile::exists(folder_.filePath("null.png")));
+}
+
+// Opening a FIFO for writing waits for a reader; the writer must say no at
+// once instead. If it waits, a reader is opened to set it free, so the test
+// fails rather than hangs.
+TEST_F(PngFileTest, AFifoIsRefusedWithoutWaitingForAReader)
+{
+    const std::string fifo = Path("pipe.png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto write = std::async(std::launch::async, [&] { return ui::WritePng(DrawnPicture(10, 10), fifo); });
+    if (write.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ADD_FAILURE() << "the write waited for a reader";
+        char sink[4096];
+        while (write.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            (void)!::read(reader, sink, sizeof sink);
+        ::close(reader);
+    }
+    EXPECT_NE(write.get(), "");
+    struct stat status {};
+    ASSERT_EQ(::stat(fifo.c_str(), &status), 0); // left where it was
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 } // namespace

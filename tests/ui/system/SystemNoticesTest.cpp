@@ -7,7 +7,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -45,6 +47,69 @@ TEST(SystemNotices, ZoneFileChangeIsATimeChange)
     QFile::remove(zone);
     WriteFile(zone, "zone two");
     EXPECT_TRUE(QTest::qWaitFor([&] { return times >= 1; }, 5000));
+}
+
+// A folder laid out like /etc and /usr/share/zoneinfo, with localtime a
+// link to one zone. The steps run in order on one watcher, so each change of
+// the link also shows that the watch was set again after the one before.
+TEST(SystemNotices, OnlyTheZoneLinkAndTheFileItNamesWakeTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("etc"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("zoneinfo"));
+    const QString link = dir.filePath("etc/localtime");
+    const auto path = [&](const char* name) { return dir.filePath(name); };
+    WriteFile(path("zoneinfo/Berlin"), "zone Berlin");
+    WriteFile(path("zoneinfo/Tokyo"), "zone Tokyo");
+    ASSERT_TRUE(QFile::link(path("zoneinfo/Berlin"), link));
+    int times = 0;
+    ui::SystemNotices notices({[&] { ++times; }, [] {}}, {link.toStdString()});
+
+    // Points the link at another zone the way the system does: a new link
+    // renamed over the old one.
+    const auto relink = [&](const char* zone) {
+        QFile::remove(link + ".new");
+        ASSERT_TRUE(QFile::link(path(zone), link + ".new"));
+        ASSERT_EQ(std::rename(QFile::encodeName(link + ".new").constData(), QFile::encodeName(link).constData()), 0);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool notice;
+    };
+    const Step steps[] = {
+        {"another file of the folder written", [&] { WriteFile(path("etc/hostname"), "orla"); }, false},
+        {"the link renamed over by one to Tokyo", [&] { relink("zoneinfo/Tokyo"); }, true},
+        {"another file of the folder written again", [&] { WriteFile(path("etc/hostname"), "vex"); }, false},
+        {"the link renamed over by one back to Berlin", [&] { relink("zoneinfo/Berlin"); }, true},
+        {"the zone no longer named rewritten", [&] { WriteFile(path("zoneinfo/Tokyo"), "zone Tokyo 2"); }, false},
+        {"the zone named rewritten in place", [&] { WriteFile(path("zoneinfo/Berlin"), "zone Berlin 2"); }, true},
+        {"the zone named replaced by a new file",
+         [&] {
+             WriteFile(path("zoneinfo/Berlin.new"), "zone Berlin 3");
+             ASSERT_EQ(std::rename(QFile::encodeName(path("zoneinfo/Berlin.new")).constData(),
+                                   QFile::encodeName(path("zoneinfo/Berlin")).constData()),
+                       0);
+         },
+         true},
+        {"the replaced zone rewritten", [&] { WriteFile(path("zoneinfo/Berlin"), "zone Berlin 4"); }, true},
+    };
+    for (const Step& step : steps) {
+        const int timesBefore = times;
+        const int wakeupsBefore = notices.ZoneWakeups();
+        step.act();
+        if (step.notice) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return times == timesBefore + 1; }, 5000)) << step.what;
+            // A rename tells of itself in more than one event; let them all
+            // arrive before the next step counts the wake-ups.
+            QTest::qWait(200);
+            EXPECT_EQ(times, timesBefore + 1) << step.what;
+        } else {
+            QTest::qWait(300);
+            EXPECT_EQ(times, timesBefore) << step.what;
+            EXPECT_EQ(notices.ZoneWakeups(), wakeupsBefore) << step.what;
+        }
+    }
 }
 
 TEST(SystemNotices, SettingTheWallClockIsATimeChange)
