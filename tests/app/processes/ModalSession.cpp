@@ -74,7 +74,7 @@ void Next()
 
 int main(int argc, char** argv)
 {
-    const ui::ProgramInfo program{"orlavex", "test", "org.orlavex.OrlaVex", "The program with a dialog up."};
+    const ui::ProgramInfo program{"orlavex", "test", "org.orlavex.OrlaVex", "The program with a dialog up.", {}};
     ui::Platform platform(argc, argv, program);
     resources::InstallResources();
     for (int i = 1; i < argc; ++i)
