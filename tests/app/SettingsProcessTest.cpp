@@ -12,8 +12,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -248,6 +251,20 @@ TEST_F(SettingsProcessTest, AnUnwritableSettingsFileSaysSoOnceAndTheProgramEndsC
         QFile::setPermissions(File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(ReadFile(), "[Status]\nWidth=300\n; keep\n");
     }
+}
+
+TEST_F(SettingsProcessTest, ALockHeldByAnotherProcessDoesNotHangTheExit)
+{
+    WriteFile("[Status]\nWidth=300\n; keep\n");
+    const int other = ::open((File() + ".lock").toUtf8().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const ProcessRun run = Session(); // File, Exit: the exit set meets the held lock
+    ::close(other);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "orlavex: settings not saved to " + File().toStdString() + ": locked by another process\n");
+    EXPECT_EQ(ReadFile(), "[Status]\nWidth=300\n; keep\n");
 }
 
 TEST_F(SettingsProcessTest, TheExitSetIsWrittenWhenTheDisplayGoesAway)

@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,12 @@ namespace {
 constexpr int kMaxSymlinkHops = 40;
 constexpr const char* kTemporaryInfix = ".tmp-";
 constexpr std::size_t kTemporaryRandomLength = 6;
+// How long a write waits for another process's write to end, and how often
+// it looks. A write of ours holds the lock for milliseconds; a lock held for
+// seconds is a process that hangs or keeps it on purpose, and a program
+// waiting on it forever would have dead menus and ignore its exit requests.
+constexpr long kLockWaitMilliseconds = 2000;
+constexpr long kLockPollMilliseconds = 20;
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
@@ -153,21 +160,31 @@ bool MakeDirectories(const std::string& path)
 }
 
 // The advisory lock that every write of a file takes, held while it lives.
+// It waits for another holder up to the given time, trying without blocking
+// and sleeping in between, so that the wait always ends; held() is then
+// false and error() EWOULDBLOCK.
 class WriteLock {
 public:
-    WriteLock(const std::string& lockPath, bool wait)
+    WriteLock(const std::string& lockPath, long waitMilliseconds)
     {
         Descriptor fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         if (fd.get() < 0) {
             error_ = errno;
             return;
         }
-        int result = 0;
-        while ((result = ::flock(fd.get(), LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
-        }
-        if (result != 0) {
-            error_ = errno;
-            return;
+        timespec start {};
+        ::clock_gettime(CLOCK_MONOTONIC, &start);
+        for (;;) {
+            if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+                break;
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK || ElapsedMilliseconds(start) >= waitMilliseconds) {
+                error_ = errno;
+                return;
+            }
+            const timespec pause{0, kLockPollMilliseconds * 1000000L};
+            ::nanosleep(&pause, nullptr); // a signal cuts it short: the time is looked at again
         }
         fd_ = fd.release();
     }
@@ -182,6 +199,13 @@ public:
     int error() const { return error_; }
 
 private:
+    static long ElapsedMilliseconds(const timespec& start)
+    {
+        timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return (now.tv_sec - start.tv_sec) * 1000L + (now.tv_nsec - start.tv_nsec) / 1000000L;
+    }
+
     int fd_ = -1;
     int error_ = 0;
 };
@@ -360,7 +384,9 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     const std::string path = ProfilePath(fileName);
     if (!MakeDirectories(DirectoryOf(path)))
         return Failure(path, ErrorText(errno));
-    const WriteLock lock(ProfileLockPath(fileName), true);
+    const WriteLock lock(ProfileLockPath(fileName), kLockWaitMilliseconds);
+    if (!lock.held() && lock.error() == EWOULDBLOCK)
+        return Failure(path, "locked by another process");
     if (!lock.held())
         return Failure(path, "cannot lock " + ProfileLockPath(fileName) + ": " + ErrorText(lock.error()));
 
@@ -405,7 +431,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
 void RemoveStaleProfileTemporaries(const std::string& fileName)
 {
-    const WriteLock lock(ProfileLockPath(fileName), false);
+    const WriteLock lock(ProfileLockPath(fileName), 0);
     if (!lock.held())
         return;
     int error = 0;

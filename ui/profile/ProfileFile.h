@@ -31,6 +31,10 @@ namespace ui {
 // line the edits do not own are kept. Nothing is written when the edits leave
 // the file as it was.
 
+// A write waits about two seconds for another process's lock; when the lock
+// is still held, it fails with "locked by another process" and the file is
+// left as it was.
+
 // $XDG_CONFIG_HOME/orlavex, or ~/.config/orlavex.
 std::string SettingsDirectory();
 

@@ -6,9 +6,15 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "ui/profile/ProfileDocument.h"
@@ -40,7 +46,45 @@ protected:
             return "<missing>";
         return file.readAll().toStdString();
     }
+    // Runs what may hang on a fault, and says whether it returned within a
+    // bound far beyond any honest run. When it did not, release() is called
+    // until it ends, so that the test fails instead of hanging.
+    template <class F>
+    static auto ReturnsWithin(F operation, bool& returned, const std::function<void()>& release)
+    {
+        auto result = std::async(std::launch::async, std::move(operation));
+        returned = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            release();
+        return result.get();
+    }
 };
+
+// Holds the write lock of a profile file as another process's write would:
+// a lock on an open file description of its own.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& fileName)
+        : fd_(::open(ui::ProfileLockPath(fileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldLock() { Release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool held() const { return held_; }
+    void Release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
 
 TEST_F(ProfileFileTest, UnqualifiedNamesLiveInTheSettingsDirectory)
 {
@@ -343,6 +387,27 @@ TEST_F(ProfileFileTest, FailedWriteSaysWhichFileAndWhy)
     EXPECT_EQ(result.path, Path().toStdString());
     EXPECT_EQ(result.reason, "Is a directory");
     QDir(Path()).removeRecursively();
+}
+
+TEST_F(ProfileFileTest, AWriteGivesUpOnALockHeldByAnotherWriterAndLeavesTheFile)
+{
+    WriteRaw("[Status]\nLeft=1\n");
+    HeldLock other(Name());
+    ASSERT_TRUE(other.held());
+    const std::vector<ui::ProfileEntry> entries = {{"Status", "Left", "2"}};
+    bool returned = false;
+    const ui::ProfileWriteResult result = ReturnsWithin(
+        [&] { return ui::WritePrivateProfileStrings(entries, Name()); }, returned, [&] { other.Release(); });
+    EXPECT_TRUE(returned) << "the write waited on the lock without end";
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.path, Path().toStdString());
+    EXPECT_EQ(result.reason, "locked by another process");
+    EXPECT_EQ(ReadRaw(), "[Status]\nLeft=1\n");
+
+    // Once the other writer is done, writes go through again.
+    other.Release();
+    ASSERT_TRUE(ui::WritePrivateProfileStrings(entries, Name()));
+    EXPECT_EQ(ReadRaw(), "[Status]\nLeft=2\n");
 }
 
 } // namespace
