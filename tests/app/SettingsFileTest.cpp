@@ -14,7 +14,6 @@
 #include <chrono>
 #include <future>
 
-
 namespace {
 
 class SettingsFileTest : public ::testing::Test {
@@ -193,6 +192,27 @@ TEST_F(SettingsFileTest, ALockHeldElsewhereEndsTheWaitWithOneLineAndLeavesTheFil
     EXPECT_EQ(Read(), "[Status]\nLeft=1\n");
     if (other >= 0)
         ::close(other);
+}
+
+TEST_F(SettingsFileTest, AFileBeyondTheCapGivesDefaultsAndASaveLeavesItAsItWas)
+{
+    Write("[Status]\nWidth=300\n[Colors]\nDayTimeColor=100\n");
+    const std::string path = ui::ProfilePath(kName);
+    const off_t size = static_cast<off_t>(ui::kProfileSizeCap) + 1;
+    ASSERT_EQ(::truncate(path.c_str(), size), 0); // sparse: no disk is spent
+    ::testing::internal::CaptureStderr();
+    const app::StoredSettings s = app::ReadStoredSettings(kName);
+    const bool saved = app::WriteColourSettings(kName, map::MapLook{.DayColor = 10});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.placement, (ui::Rect{0, 0, 200, 200}));
+    EXPECT_EQ(s.look.DayColor, 192);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(err, "orlavex: settings not read from " + path + ": larger than 16 MiB\n"
+                   "orlavex: settings not saved to " + path + ": larger than 16 MiB\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, size);
+    QFile::remove(QString::fromStdString(path));
 }
 
 } // namespace

@@ -267,6 +267,39 @@ TEST_F(SettingsProcessTest, ALockHeldByAnotherProcessDoesNotHangTheExit)
     EXPECT_EQ(ReadFile(), "[Status]\nWidth=300\n; keep\n");
 }
 
+TEST_F(SettingsProcessTest, SettingsFilesThatAreNoRegularFilesDoNotStopTheStart)
+{
+    struct Case {
+        const char* name;
+        bool fifo; // else a link to /dev/zero
+        std::string err; // all that standard error holds
+    };
+    const std::string ovex = File().toStdString();
+    const std::string win = (Dir() + "/WIN.INI").toStdString();
+    const std::string readLine = "orlavex: settings not read from ";
+    const std::string savedLine = "orlavex: settings not saved to ";
+    const Case cases[] = {
+        {"OVEX.INI", true, readLine + ovex + ": not a regular file\n" + savedLine + ovex + ": not a regular file\n"},
+        {"OVEX.INI", false, readLine + ovex + ": not a regular file\n" + savedLine + ovex + ": not a regular file\n"},
+        {"WIN.INI", true, readLine + win + ": not a regular file\n"},
+        {"WIN.INI", false, readLine + win + ": not a regular file\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (Dir() + "/" + c.name).toStdString();
+        QFile::remove(Dir() + "/OVEX.INI");
+        QFile::remove(Dir() + "/WIN.INI");
+        ASSERT_EQ(c.fifo ? ::mkfifo(path.c_str(), 0600) : ::symlink("/dev/zero", path.c_str()), 0) << c.name;
+        const std::string what = std::string(c.name) + (c.fifo ? " as a FIFO" : " linked to /dev/zero");
+        const ProcessRun run = Session();
+        EXPECT_EQ(run.status, QProcess::NormalExit) << what;
+        EXPECT_EQ(run.exitCode, 0) << what << "\n" << run.err;
+        EXPECT_EQ(run.err, c.err) << what;
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0) << what;
+        EXPECT_TRUE(c.fifo ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode)) << what << ": replaced";
+    }
+}
+
 TEST_F(SettingsProcessTest, TheExitSetIsWrittenWhenTheDisplayGoesAway)
 {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");

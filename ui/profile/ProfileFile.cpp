@@ -15,12 +15,15 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <utility>
 
 // Plain POSIX calls on purpose: a write must be possible when the window
@@ -77,38 +80,68 @@ private:
     int fd_;
 };
 
-// The whole file, or the error that stopped the read (ENOENT for a missing file).
+// The whole file, or why it was not read: an errno (ENOENT for a missing
+// file), or for a file that is there but no profile to read, a reason in words.
 struct ReadOutcome {
     std::optional<std::string> bytes;
     int error = 0;
+    std::string refusal;
+    std::string identity; // of the file refused: device and inode
 };
 
+constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kTooLarge = "larger than 16 MiB";
+
+ReadOutcome ReadError(int error) { return {std::nullopt, error, {}, {}}; }
+
+ReadOutcome Refused(const char* refusal, const struct stat& info)
+{
+    return {std::nullopt, 0, refusal, std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)};
+}
+
+// Only regular files are read, and only up to the cap: a FIFO would block the
+// start until someone wrote to it, and a device such as /dev/zero never ends.
+// The type is looked at before the open, so that no device is even opened,
+// and again on the open descriptor (O_NONBLOCK, so that a FIFO swapped in
+// between does not block), which is what counts.
 ReadOutcome ReadAll(const std::string& path)
 {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return {std::nullopt, errno};
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        return {std::nullopt, errno};
+    if (::stat(path.c_str(), &info) != 0)
+        return ReadError(errno);
     if (S_ISDIR(info.st_mode))
-        return {std::nullopt, EISDIR};
+        return ReadError(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return Refused(kNotRegular, info);
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return ReadError(errno);
+    if (::fstat(fd.get(), &info) != 0)
+        return ReadError(errno);
+    if (S_ISDIR(info.st_mode))
+        return ReadError(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return Refused(kNotRegular, info);
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kProfileSizeCap)
+        return Refused(kTooLarge, info);
     std::string bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return {std::nullopt, errno};
+            return ReadError(errno);
         }
         if (got == 0)
             break;
+        // A file that grows while it is read is held to the cap all the same.
+        if (bytes.size() + static_cast<std::size_t>(got) > kProfileSizeCap)
+            return Refused(kTooLarge, info);
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    return {std::move(bytes), 0};
+    return {std::move(bytes), 0, {}, {}};
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -299,9 +332,34 @@ std::map<std::string, CachedParse>& Cache()
     return *cache;
 }
 
+// The files whose refusal has been said on standard error, with the reason
+// and the file refused: a start reads dozens of keys, and one line per file
+// is enough. Said again for another reason or another file at the path, or
+// once the path has been read since.
+std::map<std::string, std::string>& RefusalsSaid()
+{
+    static auto* said = new std::map<std::string, std::string>; // outlives every exit path
+    return *said;
+}
+
+void SayRefusal(const std::string& path, const ReadOutcome& read)
+{
+    std::string& said = RefusalsSaid()[path];
+    const std::string now = read.refusal + "\n" + read.identity;
+    if (said == now)
+        return;
+    said = now;
+    std::fprintf(stderr, "orlavex: settings not read from %s: %s\n", path.c_str(), read.refusal.c_str());
+    std::fflush(stderr);
+}
+
 const ProfileDocument* Parsed(const std::string& path)
 {
     ReadOutcome read = ReadAll(path);
+    if (!read.refusal.empty())
+        SayRefusal(path, read);
+    else
+        RefusalsSaid().erase(path);
     if (!read.bytes) {
         Cache().erase(path);
         return nullptr;
@@ -399,8 +457,11 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     struct stat old {};
     const bool exists = ::stat(target->c_str(), &old) == 0;
     ReadOutcome read = ReadAll(*target);
+    // A file that could not be read is never replaced: what it holds would be lost.
+    if (!read.refusal.empty())
+        return Failure(path, read.refusal);
     if (!read.bytes && read.error != ENOENT)
-        return Failure(path, ErrorText(read.error)); // a file that cannot be read is never replaced by a partial one
+        return Failure(path, ErrorText(read.error));
     const bool hadFile = read.bytes.has_value();
     const std::string before = hadFile ? std::move(*read.bytes) : std::string();
 
@@ -412,6 +473,9 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     std::string after = document->Text();
     if (hadFile && after == before)
         return refused;
+    // Nor is a file written that the next read would refuse.
+    if (after.size() > kProfileSizeCap)
+        return Failure(path, std::string("would grow ") + kTooLarge);
 
     ProfileWriteResult result = Replace(*target, after, exists ? &old : nullptr);
     if (!result.ok) {

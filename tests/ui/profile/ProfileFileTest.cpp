@@ -85,7 +85,6 @@ private:
     bool held_ = false;
 };
 
-
 TEST_F(ProfileFileTest, UnqualifiedNamesLiveInTheSettingsDirectory)
 {
     const std::string dir = ui::SettingsDirectory();
@@ -348,6 +347,7 @@ TEST_F(ProfileFileTest, SymlinkKeepsItsLinkAndTheTargetIsReplaced)
     }
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_EQ(::symlink("dotfiles/target.ini", Path().toUtf8().constData()), 0);
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 7, Name()), 1); // a link to a regular file reads
     ASSERT_TRUE(ui::WritePrivateProfileString("Status", "Left", "2", Name()));
     EXPECT_TRUE(QFileInfo(Path()).isSymLink());
     QFile file(target);
@@ -408,6 +408,92 @@ TEST_F(ProfileFileTest, AWriteGivesUpOnALockHeldByAnotherWriterAndLeavesTheFile)
     other.Release();
     ASSERT_TRUE(ui::WritePrivateProfileStrings(entries, Name()));
     EXPECT_EQ(ReadRaw(), "[Status]\nLeft=2\n");
+}
+
+TEST_F(ProfileFileTest, WhatIsNoRegularFileOrBeyondTheCapReadsDefaultsSaysSoOnceAndIsNeverReplaced)
+{
+    const std::string path = Path().toStdString();
+    const std::string settings = "[Status]\nLeft=3\n";
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        std::string reason;
+        std::function<bool(const struct stat&)> unchanged; // of lstat's view of the path
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file",
+         [](const struct stat& info) { return S_ISFIFO(info.st_mode); }},
+        {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", path.c_str()) == 0; }, "not a regular file",
+         [](const struct stat& info) { return S_ISLNK(info.st_mode); }},
+        {"a sparse file one byte beyond the cap",
+         [&] {
+             WriteRaw(settings);
+             return ::truncate(path.c_str(), static_cast<off_t>(ui::kProfileSizeCap) + 1) == 0;
+         },
+         "larger than 16 MiB",
+         [](const struct stat& info) {
+             return S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(ui::kProfileSizeCap) + 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(Path());
+        ASSERT_TRUE(c.make()) << c.what;
+        // A reader blocked in the open of the FIFO is let go by a writer's open.
+        const auto unblock = [&] {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        };
+        ::testing::internal::CaptureStderr();
+        bool returned = false;
+        const auto [left, city] = ReturnsWithin(
+            [&] {
+                return std::pair(ui::GetPrivateProfileInt("Status", "Left", 7, Name()),
+                                 ui::GetPrivateProfileString("Clocks", "City0", "None", 40, Name()));
+            },
+            returned, unblock);
+        EXPECT_TRUE(returned) << c.what << ": the read blocked";
+        EXPECT_EQ(left, 7) << c.what;
+        EXPECT_EQ(city, "None") << c.what;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "orlavex: settings not read from " + path + ": " + c.reason + "\n")
+            << c.what;
+
+        const std::vector<ui::ProfileEntry> entries = {{"Status", "Left", "2"}};
+        const ui::ProfileWriteResult result = ReturnsWithin(
+            [&] { return ui::WritePrivateProfileStrings(entries, Name()); }, returned, unblock);
+        EXPECT_TRUE(returned) << c.what << ": the write blocked";
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.reason, c.reason) << c.what;
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0) << c.what;
+        EXPECT_TRUE(c.unchanged(info)) << c.what << ": the file was replaced";
+        QFile::remove(Path());
+    }
+}
+
+TEST_F(ProfileFileTest, AFileExactlyAtTheCapIsReadAndNoWriteTakesItBeyond)
+{
+    const std::string path = Path().toStdString();
+    WriteRaw("[Status]\nLeft=3\n");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(ui::kProfileSizeCap)), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 7, Name()), 3);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    // A change that keeps the size is written; one that adds a line would
+    // leave a file that the next read refuses, and is refused itself.
+    EXPECT_TRUE(ui::WritePrivateProfileString("Status", "Left", "4", Name()));
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 7, Name()), 4);
+    const std::vector<ui::ProfileEntry> growing = {{"Status", "Width", "300"}};
+    const ui::ProfileWriteResult result = ui::WritePrivateProfileStrings(growing, Name());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "would grow larger than 16 MiB");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, static_cast<off_t>(ui::kProfileSizeCap));
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 7, Name()), 4);
+    QFile::remove(Path());
 }
 
 } // namespace
