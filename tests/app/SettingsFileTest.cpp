@@ -6,6 +6,14 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 namespace {
 
 class SettingsFileTest : public ::testing::Test {
@@ -159,6 +167,52 @@ TEST_F(SettingsFileTest, FailedWritePrintsOneLineNamingTheFileAndWhy)
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "orlavex: settings not saved to " + ui::ProfilePath(kName) + ": Is a directory\n");
     QDir(QString::fromStdString(ui::ProfilePath(kName))).removeRecursively();
+}
+
+TEST_F(SettingsFileTest, ALockHeldElsewhereEndsTheWaitWithOneLineAndLeavesTheFile)
+{
+    Write("[Status]\nLeft=1\n");
+    int other = ::open(ui::ProfileLockPath(kName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0); // a description of its own: our write's lock conflicts
+    app::ExitSettings out;
+    out.clocks.cities.fill("None");
+    ::testing::internal::CaptureStderr();
+    auto write = std::async(std::launch::async, [&] { return app::WriteExitSettings(kName, out); });
+    const bool returned = write.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!returned) { // let the hung write go, so that the test fails instead of hanging
+        ::close(other);
+        other = -1;
+    }
+    const bool saved = write.get();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(returned) << "the write waited on the lock without end";
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(err, "orlavex: settings not saved to " + ui::ProfilePath(kName) + ": locked by another process\n");
+    EXPECT_EQ(Read(), "[Status]\nLeft=1\n");
+    if (other >= 0)
+        ::close(other);
+}
+
+TEST_F(SettingsFileTest, AFileBeyondTheCapGivesDefaultsAndASaveLeavesItAsItWas)
+{
+    Write("[Status]\nWidth=300\n[Colors]\nDayTimeColor=100\n");
+    const std::string path = ui::ProfilePath(kName);
+    const off_t size = static_cast<off_t>(ui::kProfileSizeCap) + 1;
+    ASSERT_EQ(::truncate(path.c_str(), size), 0); // sparse: no disk is spent
+    ::testing::internal::CaptureStderr();
+    const app::StoredSettings s = app::ReadStoredSettings(kName);
+    const bool saved = app::WriteColourSettings(kName, map::MapLook{.DayColor = 10});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.placement, (ui::Rect{0, 0, 200, 200}));
+    EXPECT_EQ(s.look.DayColor, 192);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(err, "orlavex: settings not read from " + path + ": larger than 16 MiB\n"
+                   "orlavex: settings not saved to " + path + ": larger than 16 MiB\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, size);
+    QFile::remove(QString::fromStdString(path));
 }
 
 } // namespace

@@ -12,8 +12,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -247,6 +250,53 @@ TEST_F(SettingsProcessTest, AnUnwritableSettingsFileSaysSoOnceAndTheProgramEndsC
         EXPECT_NE(unreadable.err.find("Permission denied"), std::string::npos) << unreadable.err;
         QFile::setPermissions(File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(ReadFile(), "[Status]\nWidth=300\n; keep\n");
+    }
+}
+
+TEST_F(SettingsProcessTest, ALockHeldByAnotherProcessDoesNotHangTheExit)
+{
+    WriteFile("[Status]\nWidth=300\n; keep\n");
+    const int other = ::open((File() + ".lock").toUtf8().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const ProcessRun run = Session(); // File, Exit: the exit set meets the held lock
+    ::close(other);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "orlavex: settings not saved to " + File().toStdString() + ": locked by another process\n");
+    EXPECT_EQ(ReadFile(), "[Status]\nWidth=300\n; keep\n");
+}
+
+TEST_F(SettingsProcessTest, SettingsFilesThatAreNoRegularFilesDoNotStopTheStart)
+{
+    struct Case {
+        const char* name;
+        bool fifo; // else a link to /dev/zero
+        std::string err; // all that standard error holds
+    };
+    const std::string ovex = File().toStdString();
+    const std::string win = (Dir() + "/WIN.INI").toStdString();
+    const std::string readLine = "orlavex: settings not read from ";
+    const std::string savedLine = "orlavex: settings not saved to ";
+    const Case cases[] = {
+        {"OVEX.INI", true, readLine + ovex + ": not a regular file\n" + savedLine + ovex + ": not a regular file\n"},
+        {"OVEX.INI", false, readLine + ovex + ": not a regular file\n" + savedLine + ovex + ": not a regular file\n"},
+        {"WIN.INI", true, readLine + win + ": not a regular file\n"},
+        {"WIN.INI", false, readLine + win + ": not a regular file\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (Dir() + "/" + c.name).toStdString();
+        QFile::remove(Dir() + "/OVEX.INI");
+        QFile::remove(Dir() + "/WIN.INI");
+        ASSERT_EQ(c.fifo ? ::mkfifo(path.c_str(), 0600) : ::symlink("/dev/zero", path.c_str()), 0) << c.name;
+        const std::string what = std::string(c.name) + (c.fifo ? " as a FIFO" : " linked to /dev/zero");
+        const ProcessRun run = Session();
+        EXPECT_EQ(run.status, QProcess::NormalExit) << what;
+        EXPECT_EQ(run.exitCode, 0) << what << "\n" << run.err;
+        EXPECT_EQ(run.err, c.err) << what;
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0) << what;
+        EXPECT_TRUE(c.fifo ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode)) << what << ": replaced";
     }
 }
 

@@ -8,18 +8,22 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <utility>
 
 // Plain POSIX calls on purpose: a write must be possible when the window
@@ -33,6 +37,12 @@ namespace {
 constexpr int kMaxSymlinkHops = 40;
 constexpr const char* kTemporaryInfix = ".tmp-";
 constexpr std::size_t kTemporaryRandomLength = 6;
+// How long a write waits for another process's write to end, and how often
+// it looks. A write of ours holds the lock for milliseconds; a lock held for
+// seconds is a process that hangs or keeps it on purpose, and a program
+// waiting on it forever would have dead menus and ignore its exit requests.
+constexpr long kLockWaitMilliseconds = 2000;
+constexpr long kLockPollMilliseconds = 20;
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
@@ -70,38 +80,68 @@ private:
     int fd_;
 };
 
-// The whole file, or the error that stopped the read (ENOENT for a missing file).
+// The whole file, or why it was not read: an errno (ENOENT for a missing
+// file), or for a file that is there but no profile to read, a reason in words.
 struct ReadOutcome {
     std::optional<std::string> bytes;
     int error = 0;
+    std::string refusal;
+    std::string identity; // of the file refused: device and inode
 };
 
+constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kTooLarge = "larger than 16 MiB";
+
+ReadOutcome ReadError(int error) { return {std::nullopt, error, {}, {}}; }
+
+ReadOutcome Refused(const char* refusal, const struct stat& info)
+{
+    return {std::nullopt, 0, refusal, std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)};
+}
+
+// Only regular files are read, and only up to the cap: a FIFO would block the
+// start until someone wrote to it, and a device such as /dev/zero never ends.
+// The type is looked at before the open, so that no device is even opened,
+// and again on the open descriptor (O_NONBLOCK, so that a FIFO swapped in
+// between does not block), which is what counts.
 ReadOutcome ReadAll(const std::string& path)
 {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return {std::nullopt, errno};
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        return {std::nullopt, errno};
+    if (::stat(path.c_str(), &info) != 0)
+        return ReadError(errno);
     if (S_ISDIR(info.st_mode))
-        return {std::nullopt, EISDIR};
+        return ReadError(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return Refused(kNotRegular, info);
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return ReadError(errno);
+    if (::fstat(fd.get(), &info) != 0)
+        return ReadError(errno);
+    if (S_ISDIR(info.st_mode))
+        return ReadError(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return Refused(kNotRegular, info);
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kProfileSizeCap)
+        return Refused(kTooLarge, info);
     std::string bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return {std::nullopt, errno};
+            return ReadError(errno);
         }
         if (got == 0)
             break;
+        // A file that grows while it is read is held to the cap all the same.
+        if (bytes.size() + static_cast<std::size_t>(got) > kProfileSizeCap)
+            return Refused(kTooLarge, info);
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    return {std::move(bytes), 0};
+    return {std::move(bytes), 0, {}, {}};
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -153,21 +193,31 @@ bool MakeDirectories(const std::string& path)
 }
 
 // The advisory lock that every write of a file takes, held while it lives.
+// It waits for another holder up to the given time, trying without blocking
+// and sleeping in between, so that the wait always ends; held() is then
+// false and error() EWOULDBLOCK.
 class WriteLock {
 public:
-    WriteLock(const std::string& lockPath, bool wait)
+    WriteLock(const std::string& lockPath, long waitMilliseconds)
     {
         Descriptor fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         if (fd.get() < 0) {
             error_ = errno;
             return;
         }
-        int result = 0;
-        while ((result = ::flock(fd.get(), LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
-        }
-        if (result != 0) {
-            error_ = errno;
-            return;
+        timespec start {};
+        ::clock_gettime(CLOCK_MONOTONIC, &start);
+        for (;;) {
+            if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+                break;
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK || ElapsedMilliseconds(start) >= waitMilliseconds) {
+                error_ = errno;
+                return;
+            }
+            const timespec pause{0, kLockPollMilliseconds * 1000000L};
+            ::nanosleep(&pause, nullptr); // a signal cuts it short: the time is looked at again
         }
         fd_ = fd.release();
     }
@@ -182,6 +232,13 @@ public:
     int error() const { return error_; }
 
 private:
+    static long ElapsedMilliseconds(const timespec& start)
+    {
+        timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return (now.tv_sec - start.tv_sec) * 1000L + (now.tv_nsec - start.tv_nsec) / 1000000L;
+    }
+
     int fd_ = -1;
     int error_ = 0;
 };
@@ -275,9 +332,34 @@ std::map<std::string, CachedParse>& Cache()
     return *cache;
 }
 
+// The files whose refusal has been said on standard error, with the reason
+// and the file refused: a start reads dozens of keys, and one line per file
+// is enough. Said again for another reason or another file at the path, or
+// once the path has been read since.
+std::map<std::string, std::string>& RefusalsSaid()
+{
+    static auto* said = new std::map<std::string, std::string>; // outlives every exit path
+    return *said;
+}
+
+void SayRefusal(const std::string& path, const ReadOutcome& read)
+{
+    std::string& said = RefusalsSaid()[path];
+    const std::string now = read.refusal + "\n" + read.identity;
+    if (said == now)
+        return;
+    said = now;
+    std::fprintf(stderr, "orlavex: settings not read from %s: %s\n", path.c_str(), read.refusal.c_str());
+    std::fflush(stderr);
+}
+
 const ProfileDocument* Parsed(const std::string& path)
 {
     ReadOutcome read = ReadAll(path);
+    if (!read.refusal.empty())
+        SayRefusal(path, read);
+    else
+        RefusalsSaid().erase(path);
     if (!read.bytes) {
         Cache().erase(path);
         return nullptr;
@@ -360,7 +442,9 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     const std::string path = ProfilePath(fileName);
     if (!MakeDirectories(DirectoryOf(path)))
         return Failure(path, ErrorText(errno));
-    const WriteLock lock(ProfileLockPath(fileName), true);
+    const WriteLock lock(ProfileLockPath(fileName), kLockWaitMilliseconds);
+    if (!lock.held() && lock.error() == EWOULDBLOCK)
+        return Failure(path, "locked by another process");
     if (!lock.held())
         return Failure(path, "cannot lock " + ProfileLockPath(fileName) + ": " + ErrorText(lock.error()));
 
@@ -373,8 +457,11 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     struct stat old {};
     const bool exists = ::stat(target->c_str(), &old) == 0;
     ReadOutcome read = ReadAll(*target);
+    // A file that could not be read is never replaced: what it holds would be lost.
+    if (!read.refusal.empty())
+        return Failure(path, read.refusal);
     if (!read.bytes && read.error != ENOENT)
-        return Failure(path, ErrorText(read.error)); // a file that cannot be read is never replaced by a partial one
+        return Failure(path, ErrorText(read.error));
     const bool hadFile = read.bytes.has_value();
     const std::string before = hadFile ? std::move(*read.bytes) : std::string();
 
@@ -386,6 +473,9 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     std::string after = document->Text();
     if (hadFile && after == before)
         return refused;
+    // Nor is a file written that the next read would refuse.
+    if (after.size() > kProfileSizeCap)
+        return Failure(path, std::string("would grow ") + kTooLarge);
 
     ProfileWriteResult result = Replace(*target, after, exists ? &old : nullptr);
     if (!result.ok) {
@@ -405,7 +495,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
 void RemoveStaleProfileTemporaries(const std::string& fileName)
 {
-    const WriteLock lock(ProfileLockPath(fileName), false);
+    const WriteLock lock(ProfileLockPath(fileName), 0);
     if (!lock.held())
         return;
     int error = 0;

@@ -4,6 +4,7 @@
 // profile files (locked, atomic writes) and the system profile. It may
 // include its own headers, ui/resource, Qt and POSIX.
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,19 @@ namespace ui {
 // replaced. The file's permissions, line-end style, byte-order mark and every
 // line the edits do not own are kept. Nothing is written when the edits leave
 // the file as it was.
+
+// Only regular files are read (a symlink to one is fine), without ever
+// blocking in the open, and only up to kProfileSizeCap bytes. A FIFO, a
+// device or a larger file reads as if every key were missing: every read
+// gives its default, and one line on standard error names the file and why
+// ("orlavex: settings not read from <path>: not a regular file"). A write
+// refuses to replace such a file, and refuses to make a file larger than
+// the cap, so that nothing the file holds is lost to a save.
+//
+// A write waits about two seconds for another process's lock; when the lock
+// is still held, it fails with "locked by another process" and the file is
+// left as it was.
+inline constexpr std::size_t kProfileSizeCap = 16u * 1024u * 1024u;
 
 // $XDG_CONFIG_HOME/orlavex, or ~/.config/orlavex.
 std::string SettingsDirectory();

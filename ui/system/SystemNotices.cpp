@@ -36,9 +36,14 @@ constexpr std::uint32_t kZoneFileEvents = IN_CLOSE_WRITE | IN_ATTRIB | IN_MOVE_S
 constexpr std::uint32_t kMissingZoneEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
 
 // The contents of a file as a fingerprint, so that a rewrite that changes
-// nothing does not count as a change.
+// nothing does not count as a change. Only what the profile reads would read
+// is opened: a FIFO would block the open, a device such as /dev/zero never
+// ends, and the reads of such a file give defaults whatever it holds.
 QByteArray Fingerprint(const QString& path)
 {
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || static_cast<std::uint64_t>(info.size()) > kProfileSizeCap))
+        return QByteArrayLiteral("<not read>");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArrayLiteral("<none>");

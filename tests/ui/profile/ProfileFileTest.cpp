@@ -6,9 +6,15 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "ui/profile/ProfileDocument.h"
@@ -40,6 +46,43 @@ protected:
             return "<missing>";
         return file.readAll().toStdString();
     }
+    // Runs what may hang on a fault, and says whether it returned within a
+    // bound far beyond any honest run. When it did not, release() is called
+    // until it ends, so that the test fails instead of hanging.
+    template <class F>
+    static auto ReturnsWithin(F operation, bool& returned, const std::function<void()>& release)
+    {
+        auto result = std::async(std::launch::async, std::move(operation));
+        returned = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            release();
+        return result.get();
+    }
+};
+
+// Holds the write lock of a profile file as another process's write would:
+// a lock on an open file description of its own.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& fileName)
+        : fd_(::open(ui::ProfileLockPath(fileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldLock() { Release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool held() const { return held_; }
+    void Release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
 };
 
 TEST_F(ProfileFileTest, UnqualifiedNamesLiveInTheSettingsDirectory)
@@ -304,6 +347,7 @@ TEST_F(ProfileFileTest, SymlinkKeepsItsLinkAndTheTargetIsReplaced)
     }
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_EQ(::symlink("dotfiles/target.ini", Path().toUtf8().constData()), 0);
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 7, Name()), 1); // a link to a regular file reads
     ASSERT_TRUE(ui::WritePrivateProfileString("Status", "Left", "2", Name()));
     EXPECT_TRUE(QFileInfo(Path()).isSymLink());
     QFile file(target);
@@ -343,6 +387,113 @@ TEST_F(ProfileFileTest, FailedWriteSaysWhichFileAndWhy)
     EXPECT_EQ(result.path, Path().toStdString());
     EXPECT_EQ(result.reason, "Is a directory");
     QDir(Path()).removeRecursively();
+}
+
+TEST_F(ProfileFileTest, AWriteGivesUpOnALockHeldByAnotherWriterAndLeavesTheFile)
+{
+    WriteRaw("[Status]\nLeft=1\n");
+    HeldLock other(Name());
+    ASSERT_TRUE(other.held());
+    const std::vector<ui::ProfileEntry> entries = {{"Status", "Left", "2"}};
+    bool returned = false;
+    const ui::ProfileWriteResult result = ReturnsWithin(
+        [&] { return ui::WritePrivateProfileStrings(entries, Name()); }, returned, [&] { other.Release(); });
+    EXPECT_TRUE(returned) << "the write waited on the lock without end";
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.path, Path().toStdString());
+    EXPECT_EQ(result.reason, "locked by another process");
+    EXPECT_EQ(ReadRaw(), "[Status]\nLeft=1\n");
+
+    // Once the other writer is done, writes go through again.
+    other.Release();
+    ASSERT_TRUE(ui::WritePrivateProfileStrings(entries, Name()));
+    EXPECT_EQ(ReadRaw(), "[Status]\nLeft=2\n");
+}
+
+TEST_F(ProfileFileTest, WhatIsNoRegularFileOrBeyondTheCapReadsDefaultsSaysSoOnceAndIsNeverReplaced)
+{
+    const std::string path = Path().toStdString();
+    const std::string settings = "[Status]\nLeft=3\n";
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        std::string reason;
+        std::function<bool(const struct stat&)> unchanged; // of lstat's view of the path
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file",
+         [](const struct stat& info) { return S_ISFIFO(info.st_mode); }},
+        {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", path.c_str()) == 0; }, "not a regular file",
+         [](const struct stat& info) { return S_ISLNK(info.st_mode); }},
+        {"a sparse file one byte beyond the cap",
+         [&] {
+             WriteRaw(settings);
+             return ::truncate(path.c_str(), static_cast<off_t>(ui::kProfileSizeCap) + 1) == 0;
+         },
+         "larger than 16 MiB",
+         [](const struct stat& info) {
+             return S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(ui::kProfileSizeCap) + 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(Path());
+        ASSERT_TRUE(c.make()) << c.what;
+        // A reader blocked in the open of the FIFO is let go by a writer's open.
+        const auto unblock = [&] {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        };
+        ::testing::internal::CaptureStderr();
+        bool returned = false;
+        const auto [left, city] = ReturnsWithin(
+            [&] {
+                return std::pair(ui::GetPrivateProfileInt("Status", "Left", 7, Name()),
+                                 ui::GetPrivateProfileString("Clocks", "City0", "None", 40, Name()));
+            },
+            returned, unblock);
+        EXPECT_TRUE(returned) << c.what << ": the read blocked";
+        EXPECT_EQ(left, 7) << c.what;
+        EXPECT_EQ(city, "None") << c.what;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "orlavex: settings not read from " + path + ": " + c.reason + "\n")
+            << c.what;
+
+        const std::vector<ui::ProfileEntry> entries = {{"Status", "Left", "2"}};
+        const ui::ProfileWriteResult result = ReturnsWithin(
+            [&] { return ui::WritePrivateProfileStrings(entries, Name()); }, returned, unblock);
+        EXPECT_TRUE(returned) << c.what << ": the write blocked";
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.reason, c.reason) << c.what;
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0) << c.what;
+        EXPECT_TRUE(c.unchanged(info)) << c.what << ": the file was replaced";
+        QFile::remove(Path());
+    }
+}
+
+TEST_F(ProfileFileTest, AFileExactlyAtTheCapIsReadAndNoWriteTakesItBeyond)
+{
+    const std::string path = Path().toStdString();
+    WriteRaw("[Status]\nLeft=3\n");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(ui::kProfileSizeCap)), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 7, Name()), 3);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    // A change that keeps the size is written; one that adds a line would
+    // leave a file that the next read refuses, and is refused itself.
+    EXPECT_TRUE(ui::WritePrivateProfileString("Status", "Left", "4", Name()));
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 7, Name()), 4);
+    const std::vector<ui::ProfileEntry> growing = {{"Status", "Width", "300"}};
+    const ui::ProfileWriteResult result = ui::WritePrivateProfileStrings(growing, Name());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "would grow larger than 16 MiB");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, static_cast<off_t>(ui::kProfileSizeCap));
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 7, Name()), 4);
+    QFile::remove(Path());
 }
 
 } // namespace
