@@ -42,6 +42,19 @@ QString ReadText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of a gzip file, as gzip itself unpacks it; empty when it cannot.
+QString ReadGzipText(const QString& path)
+{
+    const ToolRun run = RunTool(QStringLiteral("gzip"), {"-dc", path});
+    return run.exitCode == 0 ? QString::fromStdString(run.out) : QString();
+}
+
 const QString kAppId = QStringLiteral(ORLAVEX_APP_ID);
 
 class InstallTest : public ::testing::Test {
@@ -63,9 +76,10 @@ TEST_F(InstallTest, HoldsEveryFile)
                       "bin/orlavex-render",
                       "share/applications/" + kAppId + ".desktop",
                       "share/metainfo/" + kAppId + ".metainfo.xml",
-                      "share/man/man1/orlavex.1",
-                      "share/man/man1/orlavex-render.1",
-                      "share/doc/orlavex/LICENSE",
+                      "share/man/man1/orlavex.1.gz",
+                      "share/man/man1/orlavex-render.1.gz",
+                      "share/doc/orlavex/copyright",
+                      "share/doc/orlavex/changelog.gz",
                       "share/doc/orlavex/NOTICE"};
     for (const QString& size : QString(ORLAVEX_ICON_SIZES).split(';'))
         files << "share/icons/hicolor/" + size + "x" + size + "/apps/" + kAppId + ".png";
@@ -124,6 +138,66 @@ TEST_F(InstallTest, DesktopValidatorsAcceptTheEntries)
     }
 }
 
+// gzip -9n: no file name and no time in the header (the same sources make the
+// same bytes), and the best compression.
+TEST_F(InstallTest, CompressedFilesCarryNoNameNorTime)
+{
+    for (const QString& file : QStringList{"share/man/man1/orlavex.1.gz", "share/man/man1/orlavex-render.1.gz",
+                                           "share/doc/orlavex/changelog.gz"}) {
+        const QByteArray bytes = ReadBytes(Installed(file));
+        ASSERT_GE(bytes.size(), 18) << file.toStdString();
+        EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x1fu) << file.toStdString();
+        EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x8bu) << file.toStdString();
+        EXPECT_EQ(bytes[3] & 0x08, 0) << file.toStdString() << " names its original file";
+        EXPECT_EQ(bytes.mid(4, 4), QByteArray(4, '\0')) << file.toStdString() << " carries a time";
+        EXPECT_EQ(bytes[8], 2) << file.toStdString() << " is not compressed with -9";
+    }
+}
+
+TEST_F(InstallTest, ChangelogStartsWithThisVersion)
+{
+    const QString changelog = ReadGzipText(Installed("share/doc/orlavex/changelog.gz"));
+    ASSERT_FALSE(changelog.isEmpty());
+    const QString head = changelog.section('\n', 0, 0);
+    EXPECT_EQ(head.toStdString(), std::string("orlavex (") + ORLAVEX_VERSION + ") unstable; urgency=medium");
+    const QRegularExpression trailer("^ -- .+ <.+@.+>  \\w{3}, \\d{2} \\w{3} \\d{4} [0-9:]{8} [+-]\\d{4}$",
+                                     QRegularExpression::MultilineOption);
+    EXPECT_TRUE(changelog.contains(trailer));
+}
+
+// The machine-readable copyright file carries the program's licence word for
+// word, and every licence a Files paragraph names has its own paragraph.
+TEST_F(InstallTest, CopyrightHoldsTheLicences)
+{
+    const QString copyright = ReadText(Installed("share/doc/orlavex/copyright"));
+    ASSERT_FALSE(copyright.isEmpty());
+    EXPECT_TRUE(copyright.startsWith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    auto words = [](QString text) { return text.replace(QRegularExpression("[\\s.]+"), " ").trimmed(); };
+    QString licence = ReadText(ORLAVEX_SOURCE_DIR "/LICENSE");
+    licence = licence.section("\n\n", 2); // after the title and the copyright line
+    ASSERT_FALSE(licence.isEmpty());
+    EXPECT_TRUE(words(copyright).contains(words(licence)));
+
+    QStringList named;
+    QStringList standalone;
+    for (const QString& paragraph : copyright.split(QRegularExpression("\n\\s*\n"))) {
+        const QRegularExpressionMatch match =
+            QRegularExpression("^License: (.+)$", QRegularExpression::MultilineOption).match(paragraph);
+        if (!match.hasMatch())
+            continue;
+        if (paragraph.startsWith("Files:"))
+            named << match.captured(1).split(QRegularExpression(" (and|or) "));
+        else if (paragraph.startsWith("License:"))
+            standalone << match.captured(1);
+    }
+    EXPECT_TRUE(named.contains("Expat"));
+    for (const QString& name : named)
+        EXPECT_TRUE(standalone.contains(name)) << name.toStdString() << " has no License paragraph";
+    for (const char* data : {"MAP_1.bin", "BORDERS.bin", "LAKE_MAP.bin"})
+        EXPECT_TRUE(copyright.contains("resources/data/" + QString(data))) << data;
+}
+
 // Every option that --help names is in the manual page and the README.
 TEST_F(InstallTest, HelpManualAndReadmeAgree)
 {
@@ -132,7 +206,8 @@ TEST_F(InstallTest, HelpManualAndReadmeAgree)
     for (const QString program : {"orlavex", "orlavex-render"}) {
         const ToolRun help = RunTool(Installed("bin/" + program), {"--help"});
         ASSERT_EQ(help.exitCode, 0);
-        QString manual = ReadText(Installed("share/man/man1/" + program + ".1"));
+        QString manual = ReadGzipText(Installed("share/man/man1/" + program + ".1.gz"));
+        ASSERT_FALSE(manual.isEmpty()) << program.toStdString();
         manual.replace("\\-", "-");
         QRegularExpressionMatchIterator options =
             QRegularExpression("(?<![\\w-])--[a-z][a-z-]*").globalMatch(QString::fromStdString(help.out));
