@@ -101,8 +101,14 @@ TEST(SystemNotices, OnlyTheZoneLinkAndTheFileItNamesWakeTheProgram)
         if (step.notice) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return times == timesBefore + 1; }, 5000)) << step.what;
             // A rename tells of itself in more than one event; let them all
-            // arrive before the next step counts the wake-ups.
-            QTest::qWait(200);
+            // arrive (the wake-ups stay still for a while) before the next
+            // step counts the wake-ups.
+            for (int stillFor = 0, last = notices.ZoneWakeups(), waited = 0; stillFor < 300 && waited < 5000;
+                 waited += 50) {
+                QTest::qWait(50);
+                stillFor = notices.ZoneWakeups() == last ? stillFor + 50 : 0;
+                last = notices.ZoneWakeups();
+            }
             EXPECT_EQ(times, timesBefore + 1) << step.what;
         } else {
             QTest::qWait(300);
