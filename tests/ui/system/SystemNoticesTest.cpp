@@ -94,12 +94,16 @@ TEST(SystemNotices, OnlyTheZoneLinkAndTheFileItNamesWakeTheProgram)
          true},
         {"the replaced zone rewritten", [&] { WriteFile(path("zoneinfo/Berlin"), "zone Berlin 4"); }, true},
     };
+    // A test that sets the wall clock may run beside this one, and a clock
+    // set anywhere is a time change to every watcher: the zone's own
+    // wake-ups tell what this watcher saw of the files.
     for (const Step& step : steps) {
         const int timesBefore = times;
         const int wakeupsBefore = notices.ZoneWakeups();
         step.act();
         if (step.notice) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return times == timesBefore + 1; }, 5000)) << step.what;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return times > timesBefore; }, 5000)) << step.what;
+            EXPECT_GT(notices.ZoneWakeups(), wakeupsBefore) << step.what;
             // A rename tells of itself in more than one event; let them all
             // arrive (the wake-ups stay still for a while) before the next
             // step counts the wake-ups.
@@ -109,10 +113,8 @@ TEST(SystemNotices, OnlyTheZoneLinkAndTheFileItNamesWakeTheProgram)
                 stillFor = notices.ZoneWakeups() == last ? stillFor + 50 : 0;
                 last = notices.ZoneWakeups();
             }
-            EXPECT_EQ(times, timesBefore + 1) << step.what;
         } else {
             QTest::qWait(300);
-            EXPECT_EQ(times, timesBefore) << step.what;
             EXPECT_EQ(notices.ZoneWakeups(), wakeupsBefore) << step.what;
         }
     }
