@@ -1,6 +1,8 @@
 #include "ui/profile/ProfileFile.h"
 
+#include "ui/profile/Descriptor.h"
 #include "ui/profile/ProfileDocument.h"
+#include "ui/profile/RegularFile.h"
 #include "ui/resource/Text.h"
 
 #include <dirent.h>
@@ -62,87 +64,6 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A file descriptor that closes itself.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-// The whole file, or why it was not read: an errno (ENOENT for a missing
-// file), or for a file that is there but no profile to read, a reason in words.
-struct ReadOutcome {
-    std::optional<std::string> bytes;
-    int error = 0;
-    std::string refusal;
-    std::string identity; // of the file refused: device and inode
-};
-
-constexpr const char* kNotRegular = "not a regular file";
-constexpr const char* kTooLarge = "larger than 16 MiB";
-
-ReadOutcome ReadError(int error) { return {std::nullopt, error, {}, {}}; }
-
-ReadOutcome Refused(const char* refusal, const struct stat& info)
-{
-    return {std::nullopt, 0, refusal, std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)};
-}
-
-// Only regular files are read, and only up to the cap: a FIFO would block the
-// start until someone wrote to it, and a device such as /dev/zero never ends.
-// The type is looked at before the open, so that no device is even opened,
-// and again on the open descriptor (O_NONBLOCK, so that a FIFO swapped in
-// between does not block), which is what counts.
-ReadOutcome ReadAll(const std::string& path)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return ReadError(errno);
-    if (S_ISDIR(info.st_mode))
-        return ReadError(EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return Refused(kNotRegular, info);
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
-        return ReadError(errno);
-    if (::fstat(fd.get(), &info) != 0)
-        return ReadError(errno);
-    if (S_ISDIR(info.st_mode))
-        return ReadError(EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return Refused(kNotRegular, info);
-    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kProfileSizeCap)
-        return Refused(kTooLarge, info);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return ReadError(errno);
-        }
-        if (got == 0)
-            break;
-        // A file that grows while it is read is held to the cap all the same.
-        if (bytes.size() + static_cast<std::size_t>(got) > kProfileSizeCap)
-            return Refused(kTooLarge, info);
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return {std::move(bytes), 0, {}, {}};
-}
 
 bool WriteAll(int fd, const std::string& bytes)
 {
@@ -342,7 +263,7 @@ std::map<std::string, std::string>& RefusalsSaid()
     return *said;
 }
 
-void SayRefusal(const std::string& path, const ReadOutcome& read)
+void SayRefusal(const std::string& path, const RegularFileRead& read)
 {
     std::string& said = RefusalsSaid()[path];
     const std::string now = read.refusal + "\n" + read.identity;
@@ -355,7 +276,7 @@ void SayRefusal(const std::string& path, const ReadOutcome& read)
 
 const ProfileDocument* Parsed(const std::string& path)
 {
-    ReadOutcome read = ReadAll(path);
+    RegularFileRead read = ReadRegularFile(path);
     if (!read.refusal.empty())
         SayRefusal(path, read);
     else
@@ -456,7 +377,7 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
 
     struct stat old {};
     const bool exists = ::stat(target->c_str(), &old) == 0;
-    ReadOutcome read = ReadAll(*target);
+    RegularFileRead read = ReadRegularFile(*target);
     // A file that could not be read is never replaced: what it holds would be lost.
     if (!read.refusal.empty())
         return Failure(path, read.refusal);

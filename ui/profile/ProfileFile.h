@@ -4,6 +4,8 @@
 // profile files (locked, atomic writes) and the system profile. It may
 // include its own headers, ui/resource, Qt and POSIX.
 
+#include "ui/profile/RegularFile.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
@@ -43,7 +45,6 @@ namespace ui {
 // A write waits about two seconds for another process's lock; when the lock
 // is still held, it fails with "locked by another process" and the file is
 // left as it was.
-inline constexpr std::size_t kProfileSizeCap = 16u * 1024u * 1024u;
 
 // $XDG_CONFIG_HOME/orlavex, or ~/.config/orlavex.
 std::string SettingsDirectory();

@@ -1,6 +1,7 @@
 #include "ui/system/SystemNotices.h"
 
 #include "ui/profile/ProfileFile.h"
+#include "ui/profile/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -41,13 +42,14 @@ constexpr std::uint32_t kMissingZoneEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDI
 // ends, and the reads of such a file give defaults whatever it holds.
 QByteArray Fingerprint(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || static_cast<std::uint64_t>(info.size()) > kProfileSizeCap))
+    // Read as the settings themselves are read, so that a file that cannot
+    // be a profile (a pipe, a device, a huge file) never blocks the watch.
+    const RegularFileRead read = ReadRegularFile(QFile::encodeName(path).toStdString());
+    if (!read.refusal.empty())
         return QByteArrayLiteral("<not read>");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!read.bytes)
         return QByteArrayLiteral("<none>");
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(QByteArray::fromStdString(*read.bytes), QCryptographicHash::Sha1);
 }
 
 } // namespace
