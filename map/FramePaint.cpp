@@ -163,22 +163,17 @@ OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content
     return key;
 }
 
-// The device rectangles, within the columns from left to right, where two
-// shadings differ, in bands: a row's changed columns join a band of a few
+// The device rectangles where two shadings differ, in bands: a row's changed columns join a band of a few
 // rows above that comes near, so that a moving edge gives a few bands
 // instead of a rectangle per row (fewer to clip to and to show), and bands
 // stay short, so that one edge does not become the box around all of it.
-std::vector<ui::Rect> ShadingChanges(const ui::ShadedRows& before, const ui::ShadedRows& now, int left, int right)
+std::vector<ui::Rect> ShadingChanges(const ui::ShadedRows& before, const ui::ShadedRows& now)
 {
     constexpr int kJoinColumns = 16;
     constexpr int kJoinRows = 8;
     constexpr int kBandRows = 32;
     std::vector<ui::Rect> bands;
     const auto add = [&](int row, int from, int to) {
-        from = std::max(from, left);
-        to = std::min(to, right);
-        if (from >= to)
-            return;
         for (ui::Rect& band : bands) {
             if (band.bottom + kJoinRows >= row && row - band.top < kBandRows && from < band.right + kJoinColumns &&
                 band.left - kJoinColumns < to) {
@@ -255,6 +250,18 @@ std::vector<ui::Rect> DatelineStrokesMeetingColumn(const ui::DrawingSurface& fra
                                      static_cast<int>(std::ceil(y1 + kMarginColumns))});
     });
     return boxes;
+}
+
+// Whether none of a piece's changes meets a stroke the seam cuts; the
+// strokes' boxes are in the frame's unturned device pixels, and the piece's
+// mapping moves them left by shift.
+bool KeepsClearOf(std::span<const ui::Rect> changes, std::span<const ui::Rect> cutStrokes, int shift)
+{
+    return std::none_of(cutStrokes.begin(), cutStrokes.end(), [&](const ui::Rect& stroke) {
+        const ui::Rect inPiece{stroke.left - shift, stroke.top, stroke.right - shift, stroke.bottom};
+        return std::any_of(changes.begin(), changes.end(),
+                           [&](const ui::Rect& change) { return ui::Intersects(change, inPiece); });
+    });
 }
 
 // One piece of a turned frame: the bitmap's columns it fills, and how many
@@ -339,13 +346,8 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         turn != 0 ? DatelineStrokesMeetingColumn(frame, content, left + turn) : std::vector<ui::Rect>{};
     std::array<std::vector<ui::Rect>, 2> changes;
     for (std::size_t k = 0; same && k < pieces.size(); ++k) {
-        changes[k] = ShadingChanges(memo.shading[k], shading[k], 0, pieces[k].width);
-        const int shift = static_cast<int>(std::lround(pieces[k].shift * ratio));
-        for (const ui::Rect& stroke : cutStrokes) {
-            const ui::Rect inPiece{stroke.left - shift, stroke.top, stroke.right - shift, stroke.bottom};
-            same = same && std::none_of(changes[k].begin(), changes[k].end(),
-                                        [&](const ui::Rect& change) { return ui::Intersects(change, inPiece); });
-        }
+        changes[k] = ShadingChanges(memo.shading[k], shading[k]);
+        same = KeepsClearOf(changes[k], cutStrokes, static_cast<int>(std::lround(pieces[k].shift * ratio)));
     }
     if (!same && !cutStrokes.empty()) {
         DrawFrameContent(frame, content, frame.ShadingOf(night.All()));
