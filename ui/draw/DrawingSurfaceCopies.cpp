@@ -235,7 +235,7 @@ void DrawingSurface::ShadeCopy(int x, int y, int width, int height, const Drawin
     if (columns == 0)
         copy.bottom = copy.top;
 
-    const std::uint32_t word = 0xFF000000u | (std::uint32_t{mask} << 16) | (std::uint32_t{mask} << 8) | mask;
+    const std::uint32_t word = MaskWord(RGB(mask, mask, mask));
     uchar* bits = destination.bits();
     const qsizetype stride = destination.bytesPerLine();
     const int imageWidth = destination.width();

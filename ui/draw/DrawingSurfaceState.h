@@ -107,6 +107,12 @@ inline void AndRuns(std::uint32_t* pixels, const std::uint32_t* with, int count)
         pixels[i] &= with[i];
 }
 
+// A colour as the RGB32 word that a masked fill or a shading ANDs in.
+inline std::uint32_t MaskWord(Colour colour)
+{
+    return 0xFF000000u | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
+}
+
 inline bool IsRgb32(const QImage& image) { return image.format() == QImage::Format_RGB32; }
 
 // Copies (or ANDs) a block of 32-bit pixels between two RGB32 images, which
@@ -391,11 +397,7 @@ struct DrawingSurface::State {
     }
 
     // The brush colour as the RGB32 word that the masked fill ANDs in.
-    std::uint32_t BrushMask() const
-    {
-        return 0xFF000000u | (std::uint32_t{brush.colour.red} << 16) | (std::uint32_t{brush.colour.green} << 8) |
-               brush.colour.blue;
-    }
+    std::uint32_t BrushMask() const { return MaskWord(brush.colour); }
 
     // ANDs the brush colour into every pixel of an RGB32 image whose centre
     // lies inside the loaded polygon. This is the night shading of every
