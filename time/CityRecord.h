@@ -26,6 +26,9 @@ struct CityRecord {
     float Longitude = 0.0f;
     int ZoneIndex = 0;
     worldtime::DstRule DstRule;
+    // The city's zone in the system's time-zone database ("Europe/Berlin");
+    // empty when the table names none. Not part of the 57 bytes.
+    std::string Zone;
 
     // Reads one record from exactly its 57 bytes.
     static CityRecord Parse(std::span<const std::uint8_t, kSize> bytes);

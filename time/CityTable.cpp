@@ -1,5 +1,6 @@
 #include "time/CityTable.h"
 
+#include "time/ClassicCityZones.h"
 #include "ui/resource/StringTable.h"
 
 #include <algorithm>
@@ -23,7 +24,9 @@ std::optional<CityRecord> CityTable::At(int index) const
     if (index < 0 || index >= count_)
         return std::nullopt;
     const auto offset = static_cast<std::size_t>(index) * CityRecord::kSize;
-    return CityRecord::Parse(bytes_.subspan(offset).first<CityRecord::kSize>());
+    CityRecord record = CityRecord::Parse(bytes_.subspan(offset).first<CityRecord::kSize>());
+    record.Zone = std::string(ClassicCityZone(record.Name));
+    return record;
 }
 
 std::optional<CityRecord> CityTable::FindCity(std::string_view name) const
@@ -57,8 +60,10 @@ void RefreshClockSlots(const CityTable& table, ClockSlotSpan clockSlots)
         if (const std::optional<CityRecord> record = table.FindCity(slot.City)) {
             slot.ZoneIndex = record->ZoneIndex;
             slot.DstRule = record->DstRule;
+            slot.Zone = record->Zone;
         } else {
             slot.City = ui::LoadString(kNoneString, kCityBufferSize);
+            slot.Zone.clear();
         }
     }
 }

@@ -22,7 +22,7 @@ inline constexpr int kDstChoiceNo = 2;
 
 // One position of the clock strip. The main window owns twelve of these; a
 // clock needs nothing but its slot to work out and show its city's time.
-// ZoneIndex and DstRule are copied from the city table on every refresh and
+// ZoneIndex, DstRule and Zone are copied from the city table on every refresh and
 // never stored in the settings file.
 struct ClockSlot {
     std::string City = "None";
@@ -30,6 +30,9 @@ struct ClockSlot {
     int DSTChoice = kDstChoiceDefault;
     int ZoneIndex = kDefaultZone;
     worldtime::DstRule DstRule;
+    // The city's zone in the system's time-zone database, copied from the
+    // city table like ZoneIndex; empty for "None" or a city the table lacks.
+    std::string Zone;
 };
 
 using ClockSlotArray = std::array<ClockSlot, kClockSlotCount>;
