@@ -4,7 +4,12 @@
 #include "resources/InstallResources.h"
 #include "ui/system/CommandLine.h"
 #include "ui/system/Platform.h"
+#include "ui/system/ProgramInfo.h"
+#include "ui/system/RunningCopy.h"
+#include "ui/window/BringToFront.h"
 #include "ui/window/Messages.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -18,6 +23,17 @@ int main(int argc, char** argv)
     if (const auto status = ui::ReadCommandLine(argc, argv, program))
         return *status;
     ui::Platform platform(argc, argv, program);
+    // One copy a session: a second would write its own settings over the
+    // first's when both end.
+    ui::RunningCopy runningCopy(program.DesktopFileName);
+    switch (runningCopy.Outcome()) {
+    case ui::RunningCopy::Claim::HandedOver: return 0;
+    case ui::RunningCopy::Claim::Unanswered:
+        std::fprintf(stderr, "%s: %s\n", program.Name.c_str(), runningCopy.Problem().c_str());
+        return 1;
+    case ui::RunningCopy::Claim::Held: break;
+    }
+    runningCopy.OnActivate(ui::BringProgramToFront);
     resources::InstallResources();
     return app::WinMain(ui::SW_SHOWNORMAL);
 }

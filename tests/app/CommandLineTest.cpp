@@ -1,5 +1,7 @@
 // The program's command line as a user meets it: a separate process, with
 // and without a display.
+#include "tests/support/PrivateSession.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -22,6 +24,8 @@ ProgramRun RunProgram(const QStringList& arguments, const QString& display = {})
         environment.remove(variable);
     if (!display.isEmpty())
         environment.insert("DISPLAY", display);
+    const PrivateSession session;
+    session.Into(environment);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(ORLAVEX_PROGRAM, arguments);

@@ -3,6 +3,7 @@
 // settings files.
 #include "app/SettingsFile.h"
 #include "tests/app/processes/ExitSets.h"
+#include "tests/support/PrivateSession.h"
 #include "ui/profile/ProfileDocument.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ protected:
         environment.insert("XDG_CONFIG_HOME", config_.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("TZ", "UTC");
+        session_.Into(environment);
         process.setProcessEnvironment(environment);
     }
     void WriteFile(const std::string& bytes) const
@@ -85,6 +87,7 @@ protected:
     }
 
     QTemporaryDir config_;
+    PrivateSession session_;
 };
 
 TEST_F(SettingsProcessTest, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)

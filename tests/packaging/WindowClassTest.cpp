@@ -2,6 +2,8 @@
 // window class: the main window's WM_CLASS must be the entry's
 // StartupWMClass. Runs the program on a private X server when Xvfb and the
 // X11 utilities are installed.
+#include "tests/support/PrivateSession.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -45,6 +47,8 @@ TEST(WindowClass, MainWindowClassIsTheLauncherEntrysStartupWMClass)
     environment.remove("QT_QPA_PLATFORM");
     environment.insert("DISPLAY", display);
     environment.insert("XDG_CONFIG_HOME", config.path());
+    const PrivateSession session;
+    session.Into(environment);
     program.setProcessEnvironment(environment);
     program.start(ORLAVEX_PROGRAM, {});
 
