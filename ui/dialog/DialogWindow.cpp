@@ -5,6 +5,7 @@
 #include "ui/dialog/Dialog.h"
 #include "ui/dialog/RadioButton.h"
 #include "ui/window/Messages.h"
+#include "ui/window/ModalFocus.h"
 #include "ui/window/NativeWindow.h"
 
 #include <QAbstractButton>
@@ -292,6 +293,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
 
 int DialogWindow::Run()
 {
+    KeepKeyboardWithModalRuns();
     QEventLoop loop;
     loop_ = &loop;
     QPointer<QWidget> frame = frame_;

@@ -1,6 +1,7 @@
 #include "ui/window/MessageBox.h"
 
 #include "ui/window/Messages.h"
+#include "ui/window/ModalFocus.h"
 #include "ui/window/NativeWindow.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ int MessageBox(HWND owner, const std::string& text, const std::string& caption, 
                                                 parent);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    KeepKeyboardWithModalRuns();
     const int answer = box->exec();
     delete box.data();
     return answer == QMessageBox::Ok ? IDOK : (withCancel ? IDCANCEL : IDOK);
