@@ -1,14 +1,20 @@
 // Ending the program from outside while a dialog or a message box is up: a
 // termination signal ends the dialog as Cancel, skips every question on the
-// way out, saves the settings and leaves with status 0, whatever was up.
+// way out, saves the settings and leaves with status 0, whatever was up; a
+// window manager's close request ends the dialog as Cancel and then closes.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <xcb/xcb.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -65,6 +71,84 @@ TEST(ModalExitProcess, ASignalWhileADialogIsUpEndsItSavesAndExitsCleanly)
         for (const char* line : {"Lat=1\n", "Maximized=0\n", "City11=None\n"})
             EXPECT_NE(saved.find(line), std::string::npos) << c.what << ": no " << line << " in\n" << saved;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Sends the window manager's close request to an X window, as a title bar's
+// close button does.
+void RequestClose(const QString& display, std::uint32_t window)
+{
+    xcb_connection_t* connection = xcb_connect(display.toUtf8().constData(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(connection));
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event)));
+    EXPECT_EQ(error, nullptr);
+    std::free(error);
+    xcb_disconnect(connection);
+}
+
+TEST(ModalExitProcess, AWindowManagersCloseWhileADialogIsUpEndsItSavesAndExits)
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "needs Xvfb (scripts/setup.sh installs it)";
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForReadyRead(20000));
+    const QString display = ":" + QString::fromLatin1(server.readAllStandardOutput()).trimmed();
+
+    QTemporaryDir config;
+    QDir(config.path()).mkpath("orlavex");
+    const QString file = config.path() + "/orlavex/OVEX.INI";
+    {
+        QFile settings(file);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Display]\nLat=1\n");
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("WAYLAND_DISPLAY");
+    program.setProcessEnvironment(environment);
+    const QString colors = "205";
+    program.start(MODAL_SESSION, {colors});
+    ASSERT_TRUE(program.waitForStarted(20000));
+    QByteArray told;
+    while (!told.contains('\n') && program.waitForReadyRead(20000))
+        told += program.readAllStandardOutput();
+    ASSERT_TRUE(told.startsWith("modal ")) << "no dialog came up: " << told.toStdString();
+    RequestClose(display, told.mid(6).trimmed().toUInt());
+
+    const bool ended = program.waitForFinished(20000);
+    if (!ended)
+        program.kill();
+    ASSERT_TRUE(ended) << "the close request was dropped: still running\n" << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    QFile settings(file);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const std::string saved = settings.readAll().toStdString();
+    for (const char* line : {"Lat=1\n", "Maximized=0\n", "City11=None\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << "no " << line << " in\n" << saved;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/dialog/ControlKind.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/dialog/RadioButton.h"
+#include "ui/window/CloseUnderModalRun.h"
 #include "ui/window/Messages.h"
 #include "ui/window/ModalFocus.h"
 #include "ui/window/NativeWindow.h"
@@ -294,6 +295,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
 int DialogWindow::Run()
 {
     KeepKeyboardWithModalRuns();
+    CloseWindowsUnderModalRuns();
     QEventLoop loop;
     loop_ = &loop;
     QPointer<QWidget> frame = frame_;

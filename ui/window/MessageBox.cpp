@@ -1,5 +1,6 @@
 #include "ui/window/MessageBox.h"
 
+#include "ui/window/CloseUnderModalRun.h"
 #include "ui/window/Messages.h"
 #include "ui/window/ModalFocus.h"
 #include "ui/window/NativeWindow.h"
@@ -55,6 +56,7 @@ int MessageBox(HWND owner, const std::string& text, const std::string& caption, 
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
     KeepKeyboardWithModalRuns();
+    CloseWindowsUnderModalRuns();
     const int answer = box->exec();
     delete box.data();
     return answer == QMessageBox::Ok ? IDOK : (withCancel ? IDCANCEL : IDOK);

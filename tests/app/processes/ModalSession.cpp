@@ -2,14 +2,15 @@
 // at the start: each number given is a menu command posted to the main
 // window, and "ok" waits for the next dialog or message box and confirms it.
 // After the last, the next dialog or message box that opens is told on
-// standard output as "modal", and the program runs on until something ends
-// it. Its exit status is the program's.
+// standard output as "modal" and the main window's native handle, and the
+// program runs on until something ends it. Its exit status is the program's.
 #include "app/ProgramGlobals.h"
 #include "app/TMapApp.h"
 #include "resources/InstallResources.h"
 #include "ui/system/Platform.h"
 #include "ui/system/ProgramInfo.h"
 #include "ui/window/Messages.h"
+#include "ui/window/NativeWindow.h"
 #include "ui/window/Window.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void Confirm(QWidget& modal)
 
 void Tell(QWidget&)
 {
-    std::puts("modal");
+    std::printf("modal %llu\n", static_cast<unsigned long long>(app::MainWindowHandle->Frame()->winId()));
     std::fflush(stdout);
 }
 
