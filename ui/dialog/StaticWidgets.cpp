@@ -89,12 +89,25 @@ void StaticFrame::paintEvent(QPaintEvent*)
     const Bitmap& image = Image();
     if (!image.IsNull())
         painter.drawImage(QPointF(0, 0), image.Image());
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
-    if (height() <= 1 || width() <= 1)
+    if (height() <= 1 || width() <= 1) {
         painter.fillRect(rect(), Qt::black);
-    else
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    // Each edge is one device pixel, the outermost whole one inside the
+    // widget: at a fractional pixel ratio the widget's own edges fall between
+    // device pixels, and a line drawn there may not show at all.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF area = toDevice.mapRect(QRectF(rect()));
+    const int left = static_cast<int>(std::ceil(area.left()));
+    const int top = static_cast<int>(std::ceil(area.top()));
+    const int right = static_cast<int>(std::floor(area.right())) - 1;
+    const int bottom = static_cast<int>(std::floor(area.bottom())) - 1;
+    painter.setWorldTransform(toDevice.inverted());
+    const QColor black(Qt::black);
+    painter.fillRect(QRect(left, top, right - left + 1, 1), black);
+    painter.fillRect(QRect(left, bottom, right - left + 1, 1), black);
+    painter.fillRect(QRect(left, top, 1, bottom - top + 1), black);
+    painter.fillRect(QRect(right, top, 1, bottom - top + 1), black);
 }
 
 } // namespace ui
