@@ -20,6 +20,46 @@
 
 namespace {
 
+// A settings folder with one setting of the user's in it, for a copy of the
+// program that is ended from outside.
+class SavedSettings {
+public:
+    SavedSettings()
+    {
+        QDir(config_.path()).mkpath("orlavex");
+        QFile settings(File());
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[Display]\nLat=1\n");
+    }
+    QString ConfigHome() const { return config_.path(); }
+    QString File() const { return config_.path() + "/orlavex/OVEX.INI"; }
+
+    // The user's setting is still there, and the program's exit set was
+    // written beside it.
+    void ExpectSaved(const std::string& what) const
+    {
+        QFile settings(File());
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << what;
+        const std::string saved = settings.readAll().toStdString();
+        for (const char* line : {"Lat=1\n", "Maximized=0\n", "City11=None\n"})
+            EXPECT_NE(saved.find(line), std::string::npos) << what << ": no " << line << " in\n" << saved;
+    }
+
+private:
+    QTemporaryDir config_;
+};
+
+// Waits for the program to end by itself, and kills it when it does not.
+void ExpectCleanEnd(QProcess& program, const std::string& what)
+{
+    const bool ended = program.waitForFinished(20000);
+    if (!ended)
+        program.kill();
+    ASSERT_TRUE(ended) << what << ": still running";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << what;
+    EXPECT_EQ(program.exitCode(), 0) << what << "\n" << program.readAllStandardError().toStdString();
+}
+
 TEST(ModalExitProcess, ASignalWhileADialogIsUpEndsItSavesAndExitsCleanly)
 {
     struct Case {
@@ -36,17 +76,10 @@ TEST(ModalExitProcess, ASignalWhileADialogIsUpEndsItSavesAndExitsCleanly)
         {"the date-and-time prompt at exit, SIGTERM", {setDateTime, "ok", fileExit}, SIGTERM},
     };
     for (const Case& c : cases) {
-        QTemporaryDir config;
-        QDir(config.path()).mkpath("orlavex");
-        const QString file = config.path() + "/orlavex/OVEX.INI";
-        {
-            QFile settings(file);
-            ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-            settings.write("[Display]\nLat=1\n");
-        }
+        const SavedSettings settings;
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("XDG_CONFIG_HOME", settings.ConfigHome());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         // A tool that starts and ends at once, so that the exit asks whether
         // to check the date and time.
@@ -59,23 +92,10 @@ TEST(ModalExitProcess, ASignalWhileADialogIsUpEndsItSavesAndExitsCleanly)
             up = program.readAllStandardOutput().contains("modal");
         ASSERT_TRUE(up) << c.what << ": no dialog came up";
         ::kill(static_cast<pid_t>(program.processId()), c.signal);
-        const bool ended = program.waitForFinished(20000);
-        if (!ended)
-            program.kill();
-        ASSERT_TRUE(ended) << c.what << ": still running";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.what;
-        EXPECT_EQ(program.exitCode(), 0) << c.what << "\n" << program.readAllStandardError().toStdString();
-        QFile settings(file);
-        ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << c.what;
-        const std::string saved = settings.readAll().toStdString();
-        for (const char* line : {"Lat=1\n", "Maximized=0\n", "City11=None\n"})
-            EXPECT_NE(saved.find(line), std::string::npos) << c.what << ": no " << line << " in\n" << saved;
+        ExpectCleanEnd(program, c.what);
+        settings.ExpectSaved(c.what);
     }
 }
-
-} // namespace
-
-namespace {
 
 // Sends the window manager's close request to an X window, as a title bar's
 // close button does.
@@ -114,17 +134,10 @@ TEST(ModalExitProcess, AWindowManagersCloseWhileADialogIsUpEndsItSavesAndExits)
     ASSERT_TRUE(server.waitForReadyRead(20000));
     const QString display = ":" + QString::fromLatin1(server.readAllStandardOutput()).trimmed();
 
-    QTemporaryDir config;
-    QDir(config.path()).mkpath("orlavex");
-    const QString file = config.path() + "/orlavex/OVEX.INI";
-    {
-        QFile settings(file);
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[Display]\nLat=1\n");
-    }
+    const SavedSettings settings;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("XDG_CONFIG_HOME", settings.ConfigHome());
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.remove("WAYLAND_DISPLAY");
@@ -138,17 +151,8 @@ TEST(ModalExitProcess, AWindowManagersCloseWhileADialogIsUpEndsItSavesAndExits)
     ASSERT_TRUE(told.startsWith("modal ")) << "no dialog came up: " << told.toStdString();
     RequestClose(display, told.mid(6).trimmed().toUInt());
 
-    const bool ended = program.waitForFinished(20000);
-    if (!ended)
-        program.kill();
-    ASSERT_TRUE(ended) << "the close request was dropped: still running\n" << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    QFile settings(file);
-    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-    const std::string saved = settings.readAll().toStdString();
-    for (const char* line : {"Lat=1\n", "Maximized=0\n", "City11=None\n"})
-        EXPECT_NE(saved.find(line), std::string::npos) << "no " << line << " in\n" << saved;
+    ExpectCleanEnd(program, "a close request from the window manager");
+    settings.ExpectSaved("a close request from the window manager");
 }
 
 } // namespace
