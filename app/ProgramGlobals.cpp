@@ -3,9 +3,7 @@
 #include "time/ComputerZone.h"
 #include "ui/resource/StringTable.h"
 #include "ui/system/SystemClock.h"
-#include "ui/system/SystemTimeZone.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -37,20 +35,17 @@ void LoadComputerZone()
     const worldtime::ComputerZone zone = followed ? *followed : worldtime::ReadComputerZone(ProgramClock());
     DayLight = zone.dayLight;
     TimeZone = zone.timeZone;
-    if (followed) {
-        const std::string notice = worldtime::ZoneTableNotice(ui::SystemTimeZone(ProgramClock().Now()));
-        if (!notice.empty())
-            std::fprintf(stderr, "orlavex: %s\n", notice.c_str());
-    }
+    ZoneFollowsSystem = followed.has_value();
 }
 
 bool FollowSystemZone()
 {
     const std::optional<worldtime::ComputerZone> zone = worldtime::FollowedComputerZone(ProgramClock());
-    if (!zone || (zone->timeZone == TimeZone && zone->dayLight == DayLight))
+    if (!zone || (zone->timeZone == TimeZone && zone->dayLight == DayLight && ZoneFollowsSystem))
         return false;
     TimeZone = zone->timeZone;
     DayLight = zone->dayLight;
+    ZoneFollowsSystem = true;
     return true;
 }
 

@@ -211,6 +211,7 @@ void TMapWindow::RefreshClockView()
     ClockView.Clock = &ProgramClock();
     ClockView.TimeZone = TimeZone;
     ClockView.DayLight = DayLight;
+    ClockView.FollowsSystem = ZoneFollowsSystem;
     ClockView.Intl = &Intl;
     ClockView.Slots = &ClockSlots;
 }
@@ -243,6 +244,7 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     inputs.Clock = &ProgramClock();
     inputs.TimeZone = TimeZone;
     inputs.DayLight = DayLight;
+    inputs.FollowsSystem = ZoneFollowsSystem;
     inputs.Intl = &Intl;
     inputs.LowMemoryKB = LowMemoryKB;
 

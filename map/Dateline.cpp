@@ -5,6 +5,7 @@
 #include "map/SunPosition.h"
 #include "time/ShortDateFormat.h"
 #include "time/TimeZoneTable.h"
+#include "time/UniversalTime.h"
 #include "ui/draw/DrawingSurface.h"
 #include "ui/resource/StringTable.h"
 #include "ui/system/SystemClock.h"
@@ -121,8 +122,9 @@ void ForEachDatelineLabel(const DatelineInputs& inputs, Each&& each)
     // One reading serves the date and the time of day, so that the labels
     // cannot mix the dates of two readings taken either side of midnight.
     const ui::LocalDateTime now = inputs.Clock->Now();
-    const DatelineMoment moment =
-        DatelineStandardMoment(now, worldtime::ZoneOffsetHours(inputs.TimeZone), inputs.DayLight);
+    const worldtime::ComputerOffset offset =
+        worldtime::ComputerOffsetAt(now, inputs.TimeZone, inputs.DayLight, inputs.FollowsSystem);
+    const DatelineMoment moment = DatelineStandardMoment(now, offset.WestHours(), offset.dayLight);
     for (const DatelineLabel& label : DatelineLabels(moment.westSeconds))
         each(label, moment.date);
 }

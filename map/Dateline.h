@@ -39,6 +39,7 @@ struct DatelineInputs {
     const ui::SystemClock* Clock = nullptr;   // the computer's clock; null draws no labels
     int TimeZone = 26;                        // the computer's own zone
     int DayLight = 0;                         // its clock is on daylight-saving time
+    bool FollowsSystem = false;               // universal time is the clock's own instant
     const worldtime::IntlSettings* Intl = nullptr; // short-date pattern; null uses the defaults
     MapLook Look;                             // its DatelineDate: labels show dates (set) or weekday names
     TextColourSettings Colours;
