@@ -55,16 +55,21 @@ std::array<DatelineLabel, 2> DatelineLabels(int westSeconds)
 {
     if (westSeconds > kSecondsPerDay)
         return {DatelineLabel{DatelineSide::East, 0}, DatelineLabel{DatelineSide::West, +1}};
+    // A computer more than 12 hours east of Greenwich (+13:45, +14) is
+    // ahead of both sides.
+    if (westSeconds < 0)
+        return {DatelineLabel{DatelineSide::West, -1}, DatelineLabel{DatelineSide::East, -2}};
     return {DatelineLabel{DatelineSide::West, 0}, DatelineLabel{DatelineSide::East, -1}};
 }
 
 worldtime::Date ShiftDate(const worldtime::Date& date, int dayShift)
 {
-    if (dayShift < 0)
-        return worldtime::PreviousDay(date);
-    if (dayShift > 0)
-        return worldtime::NextDay(date);
-    return date;
+    worldtime::Date shifted = date;
+    for (; dayShift < 0; ++dayShift)
+        shifted = worldtime::PreviousDay(shifted);
+    for (; dayShift > 0; --dayShift)
+        shifted = worldtime::NextDay(shifted);
+    return shifted;
 }
 
 std::string DatelineLabelText(const worldtime::Date& date, bool datelineDate,
