@@ -22,6 +22,8 @@ constexpr Instant kSecondsPerDay = 86400;
 // the rest of the year is summer time; a shorter one (a fasting month) is a
 // pause in standard time.
 constexpr Instant kShortestWinter = 60 * kSecondsPerDay;
+// The longest a season of summer time lasts.
+constexpr Instant kLongestSeason = 300 * kSecondsPerDay;
 // A period further from the instant than this says nothing of the zone's
 // offsets at the instant (a summer time abolished years ago).
 constexpr Instant kNearbyPeriod = 366 * kSecondsPerDay;
@@ -89,6 +91,11 @@ bool IsSummerTime(const cctz::time_zone& zone, const Period& period)
         const std::optional<Period>& beside = before ? before : after;
         return beside && period.offset > beside->offset;
     }
+    // Standard time is summer time only as a season between two winters of
+    // negative saving; one that runs on for good (a zone that gave up its
+    // winter time) is plain standard time again.
+    if (period.Length() > kLongestSeason)
+        return false;
     for (const std::optional<Period>& beside : {before, after}) {
         if (beside && IsNegativeSaving(*beside, period) && beside->Length() > kShortestWinter)
             return true;
