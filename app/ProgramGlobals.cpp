@@ -1,9 +1,11 @@
 #include "app/ProgramGlobals.h"
 
 #include "time/ComputerZone.h"
+#include "ui/profile/ProfileFile.h"
 #include "ui/resource/StringTable.h"
 #include "ui/system/SystemClock.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,14 @@ void LoadComputerZone()
     DayLight = zone.dayLight;
     TimeZone = zone.timeZone;
     ZoneFollowsSystem = followed.has_value();
+}
+
+void DetectFirstStart()
+{
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::symlink_status(ui::ProfilePath(SettingsFileName), error);
+    FirstStart = status.type() == std::filesystem::file_type::not_found;
 }
 
 bool FollowSystemZone()
