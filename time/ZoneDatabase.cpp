@@ -2,6 +2,7 @@
 
 #include <cctz/time_zone.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -108,10 +109,20 @@ bool Near(const Period& period, Instant instant)
     return period.end > instant - kNearbyPeriod && period.begin < instant + kNearbyPeriod;
 }
 
-ZoneReading Read(const cctz::time_zone& zone, Instant instant)
+struct TimedReading {
+    ZoneReading reading;
+    Instant validFrom = 0; // the reading holds for every instant of [validFrom, validUntil)
+    Instant validUntil = 0;
+};
+
+TimedReading Read(const cctz::time_zone& zone, Instant instant)
 {
     const Period now = PeriodAt(zone, instant);
-    ZoneReading reading;
+    TimedReading timed;
+    // What lies near an instant shifts slowly: a day either side is safe.
+    timed.validFrom = std::max(now.begin, instant - kSecondsPerDay);
+    timed.validUntil = std::min(now.end, instant + kSecondsPerDay);
+    ZoneReading& reading = timed.reading;
     reading.offsetSeconds = now.offset;
     reading.summerTime = IsSummerTime(zone, now);
     reading.standardOffsetSeconds = now.offset;
@@ -127,30 +138,16 @@ ZoneReading Read(const cctz::time_zone& zone, Instant instant)
         reading.standardOffsetSeconds = other.value_or(now.offset - kSecondsPerHour);
     else
         reading.summerOffsetSeconds = other.value_or(now.offset + kSecondsPerHour);
-    return reading;
+    return timed;
 }
 
-// Zones are loaded once each, on first use, and kept for the run; a name the
-// system lacks is remembered as such and reported once.
-const cctz::time_zone* LoadedZone(std::string_view name)
-{
-    static std::mutex mutex;
-    static std::map<std::string, std::optional<cctz::time_zone>, std::less<>> zones;
-    const std::lock_guard lock(mutex);
-    auto found = zones.find(name);
-    if (found == zones.end()) {
-        cctz::time_zone zone;
-        std::optional<cctz::time_zone> loaded;
-        if (cctz::load_time_zone(std::string(name), &zone))
-            loaded = zone;
-        else
-            std::fprintf(stderr, "orlavex: the system's time-zone database has no zone \"%.*s\"; its clocks keep the "
-                                 "city table's rule\n",
-                         static_cast<int>(name.size()), name.data());
-        found = zones.emplace(std::string(name), loaded).first;
-    }
-    return found->second ? &*found->second : nullptr;
-}
+// A zone as loaded, with its last reading: every clock of a zone reads the
+// same period tick after tick, so the database is walked again only when
+// the instant leaves it.
+struct LoadedZone {
+    std::optional<cctz::time_zone> zone;
+    std::optional<TimedReading> last;
+};
 
 } // namespace
 
@@ -158,10 +155,29 @@ std::optional<ZoneReading> ReadZone(std::string_view zoneName, std::int64_t inst
 {
     if (zoneName.empty())
         return std::nullopt;
-    const cctz::time_zone* zone = LoadedZone(zoneName);
-    if (!zone)
+    // Zones are loaded once each, on first use, and kept for the run; a name
+    // the system lacks is remembered as such and reported once.
+    static std::mutex mutex;
+    static std::map<std::string, LoadedZone, std::less<>> zones;
+    const std::lock_guard lock(mutex);
+    auto found = zones.find(zoneName);
+    if (found == zones.end()) {
+        LoadedZone loaded;
+        cctz::time_zone zone;
+        if (cctz::load_time_zone(std::string(zoneName), &zone))
+            loaded.zone = zone;
+        else
+            std::fprintf(stderr, "orlavex: the system's time-zone database has no zone \"%.*s\"; its clocks keep the "
+                                 "city table's rule\n",
+                         static_cast<int>(zoneName.size()), zoneName.data());
+        found = zones.emplace(std::string(zoneName), std::move(loaded)).first;
+    }
+    LoadedZone& loaded = found->second;
+    if (!loaded.zone)
         return std::nullopt;
-    return Read(*zone, instant);
+    if (!loaded.last || instant < loaded.last->validFrom || instant >= loaded.last->validUntil)
+        loaded.last = Read(*loaded.zone, instant);
+    return loaded.last->reading;
 }
 
 } // namespace worldtime

@@ -41,7 +41,7 @@ TEST(CityForZone, TheZonesOwnCityFirstThenTheNearestOffset)
         {"Asia/Kathmandu", july, "Bombay, India"},         // +5:45: +5:30 is nearest
         {"Europe/Paris", july, "Frankfort, Germany"},      // the same offset: the first of it
         {"Australia/Melbourne", july, "Sydney, Australia"},
-        {"Nowhere/Atlantis", july, nullptr},
+        {"Nowhere/Lemuria", july, nullptr},
         {"", july, nullptr},
     };
     ::testing::internal::CaptureStderr();
