@@ -8,6 +8,19 @@ namespace {
 constexpr long long kMargin = 30;
 }
 
+ui::Rect FirstStartPlacement(const ui::Rect& primaryScreen, ui::Size frame, int clockStripHeight,
+                             double mapProportion)
+{
+    const long long width = primaryScreen.Width() / 2;
+    const long long clientWidth = std::max<long long>(width - frame.cx, 1);
+    const long long height =
+        static_cast<long long>(clientWidth * mapProportion + 0.5) + clockStripHeight + frame.cy;
+    const long long left = primaryScreen.left + (primaryScreen.Width() - width) / 2;
+    const long long top = primaryScreen.top + (primaryScreen.Height() - height) / 2;
+    return ui::Rect{ui::SaturateToInt(left), ui::SaturateToInt(top), ui::SaturateToInt(left + width),
+                    ui::SaturateToInt(top + height)};
+}
+
 ui::Rect ClampToDesktop(const ui::Rect& placement, const ui::Rect& desktop)
 {
     const ui::Rect reachable{ui::SaturateToInt(desktop.left + kMargin), ui::SaturateToInt(desktop.top + kMargin),

@@ -15,4 +15,11 @@ ui::Rect ClampToDesktop(const ui::Rect& placement, const ui::Rect& desktop);
 // the desktop's, its top-left corner kept.
 ui::Rect LimitToDesktopSize(const ui::Rect& placement, const ui::Rect& desktop);
 
+// The window of a first start (no settings file at all): half the primary
+// screen's width, its client area the map's proportions (height over width)
+// plus the clock strip, the frame and menu (frame) around it, centred on the
+// primary screen.
+ui::Rect FirstStartPlacement(const ui::Rect& primaryScreen, ui::Size frame, int clockStripHeight,
+                             double mapProportion);
+
 } // namespace app

@@ -1,11 +1,11 @@
 #include "app/ProgramGlobals.h"
 
 #include "time/ComputerZone.h"
+#include "ui/profile/ProfileFile.h"
 #include "ui/resource/StringTable.h"
 #include "ui/system/SystemClock.h"
-#include "ui/system/SystemTimeZone.h"
 
-#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -37,20 +37,25 @@ void LoadComputerZone()
     const worldtime::ComputerZone zone = followed ? *followed : worldtime::ReadComputerZone(ProgramClock());
     DayLight = zone.dayLight;
     TimeZone = zone.timeZone;
-    if (followed) {
-        const std::string notice = worldtime::ZoneTableNotice(ui::SystemTimeZone(ProgramClock().Now()));
-        if (!notice.empty())
-            std::fprintf(stderr, "orlavex: %s\n", notice.c_str());
-    }
+    ZoneFollowsSystem = followed.has_value();
+}
+
+void DetectFirstStart()
+{
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::symlink_status(ui::ProfilePath(SettingsFileName), error);
+    FirstStart = status.type() == std::filesystem::file_type::not_found;
 }
 
 bool FollowSystemZone()
 {
     const std::optional<worldtime::ComputerZone> zone = worldtime::FollowedComputerZone(ProgramClock());
-    if (!zone || (zone->timeZone == TimeZone && zone->dayLight == DayLight))
+    if (!zone || (zone->timeZone == TimeZone && zone->dayLight == DayLight && ZoneFollowsSystem))
         return false;
     TimeZone = zone->timeZone;
     DayLight = zone->dayLight;
+    ZoneFollowsSystem = true;
     return true;
 }
 

@@ -18,6 +18,13 @@ inline std::string SettingsFileName; // the private settings file
 inline std::string HelpFilePath;     // the help file passed to the help engine
 inline int TimeZone = 26;            // the computer's own zone, an index into the zone table
 inline int DayLight = 0;             // the computer's clock is on daylight-saving time
+// No zone is stored: universal time is the system's own instant, and
+// TimeZone and DayLight only say which table zone the system's is nearest.
+inline bool ZoneFollowsSystem = false;
+// The program starts without any settings file: the main window opens at
+// half the primary screen's width, centred, with a clock for the system's
+// zone. Only the program's own start sets it (never the render tool).
+inline bool FirstStart = false;
 inline int LowMemoryKB = 75;         // free-memory floor of a base-map rebuild
 inline ui::HWND MainWindowHandle = nullptr;
 inline std::uint32_t CurrentHelpContext = 0; // help topic for F1 in dialogs and menus
@@ -41,14 +48,17 @@ inline constexpr int kHelpOnHelpString = 147;
 void LoadProgramNames();
 
 // Reads the computer's zone and daylight-saving flag (settings file first,
-// then the system's own zone) into TimeZone and DayLight. When the zone
-// comes from a system offset that the zone table lacks, says so once on
-// standard error.
+// then the system's own zone) into TimeZone and DayLight, and whether the
+// zone follows the system's into ZoneFollowsSystem.
 void LoadComputerZone();
+
+// Sets FirstStart when there is no settings file at all (a file the program
+// cannot read is still a file: its keys take their defaults as always).
+void DetectFirstStart();
 
 // While the settings file holds no TimeZone, takes TimeZone and DayLight from
 // the system's zone again, so that a daylight-saving change or a new system
-// zone shows without a restart. True when either of them changed.
+// zone shows without a restart. True when any of the three changed.
 bool FollowSystemZone();
 
 } // namespace app

@@ -45,12 +45,16 @@ int ReadShort(const char* section, const char* key, int defaultValue, const std:
     return std::clamp(ReadInt(section, key, defaultValue, fileName), int{INT16_MIN}, int{INT16_MAX});
 }
 
-bool Write(const std::string& fileName, const std::vector<ui::ProfileEntry>& entries)
+bool Reported(const ui::ProfileWriteResult& result)
 {
-    const ui::ProfileWriteResult result = ui::WritePrivateProfileStrings(entries, fileName);
     if (!result)
         std::fprintf(stderr, "orlavex: settings not saved to %s: %s\n", result.path.c_str(), result.reason.c_str());
     return result.ok;
+}
+
+bool Write(const std::string& fileName, const std::vector<ui::ProfileEntry>& entries)
+{
+    return Reported(ui::WritePrivateProfileStrings(entries, fileName));
 }
 
 } // namespace
@@ -139,6 +143,12 @@ bool WriteColourSettings(const std::string& fileName, const map::MapLook& look)
 bool WriteZoneSettings(const std::string& fileName, int dayLightCheck, int timeZone)
 {
     return Write(fileName, ZoneEntries(dayLightCheck, timeZone));
+}
+
+bool RemoveZoneSettings(const std::string& fileName)
+{
+    const ui::ProfileKey keys[] = {{"TimeZone", "TimeZone"}, {"TimeZone", "DayLight"}};
+    return Reported(ui::RemovePrivateProfileKeys(keys, fileName));
 }
 
 } // namespace app

@@ -66,6 +66,11 @@ bool WriteColourSettings(const std::string& fileName, const map::MapLook& look);
 // when the Time Zone dialog closes with OK.
 bool WriteZoneSettings(const std::string& fileName, int dayLightCheck, int timeZone);
 
+// Takes [TimeZone] TimeZone and DayLight out of the file where it holds them
+// (a file without them is not written): when the Time Zone dialog closes
+// with OK and the system's zone ticked.
+bool RemoveZoneSettings(const std::string& fileName);
+
 // The entries of each set, in the order they are written.
 std::vector<ui::ProfileEntry> ExitEntries(const ExitSettings& settings);
 std::vector<ui::ProfileEntry> ColourEntries(const map::MapLook& look);

@@ -107,6 +107,7 @@ int WinMain(int nCmdShow)
     ui::RemoveStaleProfileTemporaries(SettingsFileName);
     const bool maximized = ReadMaximized(SettingsFileName);
     LoadComputerZone();
+    DetectFirstStart();
 
     int status = 0;
     {

@@ -73,6 +73,9 @@ public:
     void CMAbout(ui::TMessage& msg);
 
     void ApplyFrameAndMenu();
+    void PrepareFirstStart();
+    void PlaceFirstWindow();
+    static double MapProportion();
     void ClampToDesktop();
     // Opens and closes clock windows to match the slots, then lays the strip out.
     void UpdateClockWindows();

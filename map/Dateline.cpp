@@ -5,6 +5,7 @@
 #include "map/SunPosition.h"
 #include "time/ShortDateFormat.h"
 #include "time/TimeZoneTable.h"
+#include "time/UniversalTime.h"
 #include "ui/draw/DrawingSurface.h"
 #include "ui/resource/StringTable.h"
 #include "ui/system/SystemClock.h"
@@ -54,16 +55,21 @@ std::array<DatelineLabel, 2> DatelineLabels(int westSeconds)
 {
     if (westSeconds > kSecondsPerDay)
         return {DatelineLabel{DatelineSide::East, 0}, DatelineLabel{DatelineSide::West, +1}};
+    // A computer more than 12 hours east of Greenwich (+13:45, +14) is
+    // ahead of both sides.
+    if (westSeconds < 0)
+        return {DatelineLabel{DatelineSide::West, -1}, DatelineLabel{DatelineSide::East, -2}};
     return {DatelineLabel{DatelineSide::West, 0}, DatelineLabel{DatelineSide::East, -1}};
 }
 
 worldtime::Date ShiftDate(const worldtime::Date& date, int dayShift)
 {
-    if (dayShift < 0)
-        return worldtime::PreviousDay(date);
-    if (dayShift > 0)
-        return worldtime::NextDay(date);
-    return date;
+    worldtime::Date shifted = date;
+    for (; dayShift < 0; ++dayShift)
+        shifted = worldtime::PreviousDay(shifted);
+    for (; dayShift > 0; --dayShift)
+        shifted = worldtime::NextDay(shifted);
+    return shifted;
 }
 
 std::string DatelineLabelText(const worldtime::Date& date, bool datelineDate,
@@ -121,8 +127,9 @@ void ForEachDatelineLabel(const DatelineInputs& inputs, Each&& each)
     // One reading serves the date and the time of day, so that the labels
     // cannot mix the dates of two readings taken either side of midnight.
     const ui::LocalDateTime now = inputs.Clock->Now();
-    const DatelineMoment moment =
-        DatelineStandardMoment(now, worldtime::ZoneOffsetHours(inputs.TimeZone), inputs.DayLight);
+    const worldtime::ComputerOffset offset =
+        worldtime::ComputerOffsetAt(now, inputs.TimeZone, inputs.DayLight, inputs.FollowsSystem);
+    const DatelineMoment moment = DatelineStandardMoment(now, offset.WestHours(), offset.dayLight);
     for (const DatelineLabel& label : DatelineLabels(moment.westSeconds))
         each(label, moment.date);
 }

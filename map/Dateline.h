@@ -39,6 +39,7 @@ struct DatelineInputs {
     const ui::SystemClock* Clock = nullptr;   // the computer's clock; null draws no labels
     int TimeZone = 26;                        // the computer's own zone
     int DayLight = 0;                         // its clock is on daylight-saving time
+    bool FollowsSystem = false;               // universal time is the clock's own instant
     const worldtime::IntlSettings* Intl = nullptr; // short-date pattern; null uses the defaults
     MapLook Look;                             // its DatelineDate: labels show dates (set) or weekday names
     TextColourSettings Colours;
@@ -68,10 +69,12 @@ DatelineMoment DatelineStandardMoment(const ui::LocalDateTime& now, float zoneOf
 
 // The two labels in drawing order. When w has passed a day, the west side is
 // already a day ahead of the computer's date and the east side holds it;
-// otherwise the west side holds it and the east side is a day behind.
+// below zero (a computer more than 12 hours east of Greenwich) the west side
+// is a day behind and the east side two; otherwise the west side holds it
+// and the east side is a day behind.
 std::array<DatelineLabel, 2> DatelineLabels(int westSeconds);
 
-// The date dayShift days (−1, 0 or +1) from date, with the weekday stepped along.
+// The date dayShift days (−2 … +1) from date, with the weekday stepped along.
 worldtime::Date ShiftDate(const worldtime::Date& date, int dayShift);
 
 // A label's text: the short date, or the weekday's name.

@@ -83,6 +83,7 @@ DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::Syste
     dateline.Clock = &moment;
     dateline.TimeZone = inputs.TimeZone;
     dateline.DayLight = inputs.DayLight;
+    dateline.FollowsSystem = inputs.FollowsSystem;
     dateline.Intl = inputs.Intl;
     dateline.Look = inputs.Look;
     dateline.Colours = colours;
@@ -100,7 +101,8 @@ std::size_t DigestOfInputs(const FramePaintInputs& inputs)
     };
     for (int value : {inputs.ClientSize.cx, inputs.ClientSize.cy, inputs.ClockStripHeight, int{inputs.NumColors},
                       int{inputs.View.left}, int{inputs.View.top}, int{inputs.View.right}, int{inputs.View.bottom},
-                      int{inputs.View.GridStep}, inputs.TimeZone, inputs.DayLight, int{inputs.TurnAfterComposing}})
+                      int{inputs.View.GridStep}, inputs.TimeZone, inputs.DayLight, int{inputs.FollowsSystem},
+                      int{inputs.TurnAfterComposing}})
         mix(value);
     for (const void* data : {static_cast<const void*>(inputs.Geo.MapRes.get()),
                              static_cast<const void*>(inputs.Geo.LakeRes.get()),
@@ -432,7 +434,9 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     const std::span<const std::uint8_t> sunTable =
         inputs.SunRes ? inputs.SunRes->Lock() : std::span<const std::uint8_t>();
     const SunPosition sun = ComputeSunPosition(
-        now.year, now.month, now.day, worldtime::UtcSecondsOfDay(moment, inputs.TimeZone, inputs.DayLight),
+        now.year, now.month, now.day,
+        worldtime::UtcSecondsOfDay(now, worldtime::ComputerOffsetAt(now, inputs.TimeZone, inputs.DayLight,
+                                                                    inputs.FollowsSystem)),
         sunTable);
     cache.SunLongitude = sun.SunLongitude;
     cache.SunDeclination = sun.SunDeclination;

@@ -48,6 +48,9 @@ struct FramePaintInputs {
     const ui::SystemClock* Clock = nullptr;
     int TimeZone = 26;
     int DayLight = 0;
+    // While set, universal time is the clock's own instant; TimeZone and
+    // DayLight then only say what the system's zone is nearest to.
+    bool FollowsSystem = false;
     const worldtime::IntlSettings* Intl = nullptr; // null uses the default settings
 
     // Free-memory floor in kilobytes, checked only when the base map is

@@ -42,9 +42,16 @@ std::string FormatLongitude(double lon)
 DatelineTexts DescribeDateline(const ui::LocalDateTime& now, int timeZone, int dayLight, bool datelineDate,
                                const worldtime::IntlSettings& intl)
 {
+    return DescribeDateline(now, worldtime::ComputerOffset{worldtime::ZoneOffsetSeconds(timeZone), dayLight},
+                            datelineDate, intl);
+}
+
+DatelineTexts DescribeDateline(const ui::LocalDateTime& now, const worldtime::ComputerOffset& offset,
+                               bool datelineDate, const worldtime::IntlSettings& intl)
+{
     // The same standard date and time of day as the drawn labels, so the
     // sentence never names a day the picture does not show.
-    const DatelineMoment moment = DatelineStandardMoment(now, worldtime::ZoneOffsetHours(timeZone), dayLight);
+    const DatelineMoment moment = DatelineStandardMoment(now, offset.WestHours(), offset.dayLight);
     DatelineTexts texts;
     for (const DatelineLabel& label : DatelineLabels(moment.westSeconds)) {
         std::string text = DatelineLabelText(ShiftDate(moment.date, label.dayShift), datelineDate, intl);
@@ -70,7 +77,9 @@ std::string DescribeMap(const FramePaintInputs& inputs, const FramePaintOutcome&
     std::optional<DatelineTexts> dateline;
     if (inputs.Look.ShowDateline && !inputs.Look.NoFeatures) {
         const worldtime::IntlSettings defaults;
-        dateline = DescribeDateline(frame.moment, inputs.TimeZone, inputs.DayLight, inputs.Look.DatelineDate,
+        const worldtime::ComputerOffset offset =
+            worldtime::ComputerOffsetAt(frame.moment, inputs.TimeZone, inputs.DayLight, inputs.FollowsSystem);
+        dateline = DescribeDateline(frame.moment, offset, inputs.Look.DatelineDate,
                                     inputs.Intl ? *inputs.Intl : defaults);
     }
     return DescribeMap(frame.sun, dateline);

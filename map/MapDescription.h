@@ -3,6 +3,7 @@
 #include "map/FramePaint.h"
 #include "map/SunPosition.h"
 #include "time/IntlSettings.h"
+#include "time/UniversalTime.h"
 
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ struct DatelineTexts {
 // daylight-saving flag, worked out as the date line's drawing does.
 DatelineTexts DescribeDateline(const ui::LocalDateTime& now, int timeZone, int dayLight, bool datelineDate,
                                const worldtime::IntlSettings& intl);
+// The same for the computer's offset at that moment.
+DatelineTexts DescribeDateline(const ui::LocalDateTime& now, const worldtime::ComputerOffset& offset,
+                               bool datelineDate, const worldtime::IntlSettings& intl);
 
 // One sentence saying what a sighted reader takes from the map: where the
 // sun stands overhead, the meridian of local midnight at the left and right

@@ -45,6 +45,21 @@ int DayOfYear(int year, int month, int day)
     return dayOfYear;
 }
 
+std::int64_t DaysSinceEpoch(int year, int month, int day)
+{
+    // Months outside 1..12 carry into the year; the count then runs from
+    // 1 March, so that a leap day ends its year of the count.
+    std::int64_t y = static_cast<std::int64_t>(year) + (month - 1 >= 0 ? (month - 1) / 12 : (month - 12) / 12);
+    const std::int64_t m = ((month - 1) % 12 + 12) % 12 + 1;
+    if (m <= 2)
+        --y;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yearOfEra = y - era * 400;
+    const std::int64_t dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
 Date PreviousDay(const Date& date)
 {
     Date previous = date;

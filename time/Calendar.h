@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace ui {
 struct LocalDateTime;
 }
@@ -28,6 +30,10 @@ int MonthDays(int year, int month);
 // Day of the year, 1..366: 1 January is day 1, 29 February of a leap year is
 // day 60 and 31 December of a leap year day 366.
 int DayOfYear(int year, int month, int day);
+
+// Days from 1 January 1970 to a Gregorian date (negative before it), for
+// any month and day numbers: a day past the month's end runs on into the next.
+std::int64_t DaysSinceEpoch(int year, int month, int day);
 
 // The day before and the day after, across month and year ends, with the
 // weekday stepped along.

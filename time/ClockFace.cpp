@@ -3,6 +3,7 @@
 #include "time/ClockTimeFormat.h"
 #include "time/DaylightSaving.h"
 #include "time/UniversalTime.h"
+#include "time/ZoneClock.h"
 #include "ui/system/SystemClock.h"
 
 namespace worldtime {
@@ -43,10 +44,19 @@ ClockFace ComputeClockFace(const ClockDisplay& display, int slotIndex)
     // One reading of the clock serves the date and the time of day, so that
     // a paint across midnight cannot show one day's oval with the other's time.
     const ui::FixedClock now(display.Clock->Now());
-    const int utcSeconds = UtcSecondsOfDay(now, display.TimeZone, display.DayLight);
-    face.DaylightSaving = InDaylightSaving(slot, now);
-    face.TimeText = FormatClockTime(LocalSecondsOfDay(utcSeconds, slot.ZoneIndex, face.DaylightSaving),
-                                    *display.Intl);
+    const ui::LocalDateTime reading = now.Now();
+    const ComputerOffset offset =
+        ComputerOffsetAt(reading, display.TimeZone, display.DayLight, display.FollowsSystem);
+    if (const std::optional<ZoneClockTime> zoned =
+            ZoneClockAt(slot.Zone, UniversalInstant(reading, offset), slot.DSTChoice)) {
+        face.DaylightSaving = zoned->summerTime;
+        face.TimeText = FormatClockTime(zoned->localSeconds, *display.Intl);
+    } else {
+        // A city without a zone the system knows keeps the table's zone and rule.
+        face.DaylightSaving = InDaylightSaving(slot, now);
+        face.TimeText = FormatClockTime(
+            LocalSecondsOfDay(UtcSecondsOfDay(reading, offset), slot.ZoneIndex, face.DaylightSaving), *display.Intl);
+    }
     face.Label = slot.Label;
     return face;
 }

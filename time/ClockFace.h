@@ -26,7 +26,9 @@ struct ClockFace {
 ui::Colour ClockBackground(int numColors, std::uint8_t nightMask);
 
 // The face of the clock of a slot (0..11). The clock is read once, so the
-// time text and the oval always agree. A slot outside 0..11, or a display
+// time text and the oval always agree. Both come from the system's
+// time-zone database for the slot's zone at the computer's universal
+// instant; a slot whose zone the system lacks keeps the table's zone and rule. A slot outside 0..11, or a display
 // that lacks its clock, regional settings or slots, gives a face with empty
 // texts and no oval on the display's background.
 ClockFace ComputeClockFace(const ClockDisplay& display, int slotIndex);

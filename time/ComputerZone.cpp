@@ -2,6 +2,7 @@
 
 #include "time/DecimalValue.h"
 #include "time/TimeZoneTable.h"
+#include "time/ZoneDatabase.h"
 #include "ui/profile/ProfileFile.h"
 #include "ui/resource/StringTable.h"
 #include "ui/system/SystemClock.h"
@@ -113,9 +114,20 @@ std::string ZoneTableNotice(const ui::SystemZoneState& system)
            " is not in the zone table; using " + EastOffsetText(-ZoneOffsetSeconds(zone)) + ", " + ZoneName(zone);
 }
 
+ui::SystemZoneState SystemZoneAt(const ui::LocalDateTime& now)
+{
+    // The database says what summer time is as people mean it (Dublin's
+    // winter is not a saving), so its reading is taken where it has the zone.
+    if (const std::optional<std::int64_t> instant = ui::InstantOf(now)) {
+        if (const std::optional<ZoneReading> zone = ReadZone(ui::SystemTimeZoneName(), *instant))
+            return ui::SystemZoneState{zone->standardOffsetSeconds, zone->summerTime, true};
+    }
+    return ui::SystemTimeZone(now);
+}
+
 ComputerZone ComputerZoneDefaults(const ui::SystemClock& clock)
 {
-    return ComputerZoneFromSystem(ui::SystemTimeZone(clock.Now()));
+    return ComputerZoneFromSystem(SystemZoneAt(clock.Now()));
 }
 
 ComputerZone ReadComputerZone(const ui::SystemClock& clock)

@@ -7,6 +7,7 @@
 
 namespace ui {
 class SystemClock;
+struct LocalDateTime;
 struct SystemZoneState;
 }
 
@@ -34,8 +35,12 @@ ComputerZone ComputerZoneFromSystem(const ui::SystemZoneState& system);
 // table has the offset or the system's zone is unknown.
 std::string ZoneTableNotice(const ui::SystemZoneState& system);
 
-// The defaults above for the system's zone at the clock's current local
-// date and time.
+// The system's zone at a reading of its clock: from the time-zone database
+// for the zone the system names, at the reading's instant; from the system's
+// own account of its zone where the database lacks it.
+ui::SystemZoneState SystemZoneAt(const ui::LocalDateTime& now);
+
+// The defaults above for the system's zone at the clock's current reading.
 ComputerZone ComputerZoneDefaults(const ui::SystemClock& clock);
 
 // The computer's zone as the program starts with it: the [TimeZone] keys

@@ -31,6 +31,8 @@ protected:
         app::LoadProgramNames();
         app::TimeZone = 19;
         app::DayLight = 0;
+        app::ZoneFollowsSystem = false;
+        app::FirstStart = false;
         app::CurrentHelpContext = 0;
         app::SetProgramClock(&clock_);
         ui::SetScreenSizeForTesting(ui::Size{1024, 768});

@@ -104,6 +104,68 @@ TEST_F(MapWindowTest, FirstStartWithoutSettingsFile)
     EXPECT_EQ(window.ClockTransfer.DstChoice[0]->Selection, "Default");
 }
 
+// The program's own first start, with no settings file at all: half the
+// primary screen's width, the map's proportions above the clock strip,
+// centred on the primary screen, and one clock for the system's zone.
+TEST_F(MapWindowTest, FirstStartOpensHalfThePrimaryScreenCentredWithTheSystemsCity)
+{
+    struct Case {
+        const char* tz;
+        const char* city;
+    };
+    const Case cases[] = {
+        {"Europe/Paris", "Paris, France"},
+        {"America/Los_Angeles", "Los Angeles, California"},
+        {"Asia/Kathmandu", "Bombay, India"}, // no city in the zone: the nearest offset
+    };
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    // A second screen to the left: the primary one decides.
+    ui::SetScreensForTesting(std::vector<ui::Rect>{{0, 0, 1600, 1000}, {-1280, 0, 0, 1024}});
+    for (const Case& c : cases) {
+        setenv("TZ", c.tz, 1);
+        tzset();
+        app::FirstStart = true;
+        ProbeWindow& window = MakeCreated();
+        EXPECT_EQ(window.ClockCount, 1) << c.tz;
+        EXPECT_EQ(app::ClockSlots[0].City, c.city) << c.tz;
+        ASSERT_NE(window.GrayWindow, nullptr);
+        EXPECT_TRUE(window.GrayWindow->IsWindowVisible()) << c.tz;
+
+        const ui::Rect frame = window.GetWindowRect();
+        const ui::Rect client = window.GetClientRect();
+        EXPECT_EQ(frame.Width(), 800) << c.tz;
+        EXPECT_EQ(frame.left, 400) << c.tz;
+        EXPECT_LE(std::abs(frame.top - (1000 - frame.bottom)), 1) << c.tz;
+        // The world view spans 360 by 167 degrees.
+        const int mapHeight = client.Height() - window.ClockStripHeight();
+        EXPECT_GT(window.ClockStripHeight(), 0) << c.tz;
+        EXPECT_LE(std::abs(mapHeight - client.Width() * 167.0 / 360.0), 1.5) << c.tz;
+        EXPECT_EQ(window.PlacementRect, frame) << c.tz;
+    }
+    ui::SetScreensForTesting(std::nullopt);
+    if (saved)
+        setenv("TZ", savedZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// A settings file without some keys is no first start: those keys keep their defaults.
+TEST_F(MapWindowTest, AFileWithoutPlacementOrClocksKeepsTheDefaults)
+{
+    WriteSettings("[Colors]\nDayTimeColor=192\n");
+    app::DetectFirstStart();
+    EXPECT_FALSE(app::FirstStart);
+    ProbeWindow& window = MakeCreated();
+    EXPECT_EQ(window.PlacementRect, (ui::Rect{0, 0, 200, 200}));
+    EXPECT_EQ(window.ClockCount, 0);
+
+    ClearSettings();
+    app::DetectFirstStart();
+    EXPECT_TRUE(app::FirstStart);
+}
+
 TEST_F(MapWindowTest, MenuBarHasTheFourPopupsAndTheirItems)
 {
     ProbeWindow& window = MakeCreated();

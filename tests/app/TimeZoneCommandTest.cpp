@@ -39,7 +39,16 @@ protected:
         return window;
     }
     static QListWidget& ZoneList(QWidget& dialog) { return *dialog.findChild<QListWidget*>(); }
-    static QCheckBox& DaylightBox(QWidget& dialog) { return *dialog.findChild<QCheckBox*>(); }
+    static QCheckBox& BoxNamed(QWidget& dialog, const QString& text)
+    {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            if (box->text() == text)
+                return *box;
+        ADD_FAILURE() << "no check box " << text.toStdString();
+        return *dialog.findChild<QCheckBox*>();
+    }
+    static QCheckBox& DaylightBox(QWidget& dialog) { return BoxNamed(dialog, "Daylight Savings Time"); }
+    static QCheckBox& SystemBox(QWidget& dialog) { return BoxNamed(dialog, "&Use the system's time zone"); }
     static QPushButton& Button(QWidget& dialog, const QString& text)
     {
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -211,6 +220,8 @@ TEST_F(TimeZoneCommandTest, OnceOkHasStoredTheKeysTheyHoldOverTheSystemsZone)
     app::TMapWindow* window = MakeWindow();
 
     RunCommand(*window, [](QWidget& dialog) {
+        Key(dialog, Qt::Key_Space); // the system's zone no more
+        Key(dialog, Qt::Key_Tab);
         for (int i = 0; i < 7; ++i)
             Key(dialog, Qt::Key_Down); // Central Standard Time (+6), the box left ticked
         Key(dialog, Qt::Key_Return);
@@ -225,6 +236,82 @@ TEST_F(TimeZoneCommandTest, OnceOkHasStoredTheKeysTheyHoldOverTheSystemsZone)
     EXPECT_EQ(app::DayLight, 1);
     delete window;
 
+    if (saved)
+        setenv("TZ", savedZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// The system's zone box: ticked while nothing is stored, the other two
+// controls then disabled and showing the system's zone (Dublin in summer:
+// Greenwich with summer time); OK with it ticked takes the two keys out and
+// leaves everything else in the file as it was.
+TEST_F(TimeZoneCommandTest, TheSystemsZoneBoxShowsTheSystemAndOkWithItStoresNoZone)
+{
+    struct Shown {
+        bool systemTicked, listEnabled, daylightEnabled;
+        std::string zone;
+        bool daylight;
+    };
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(QWidget&, Shown&)> steps; // fills what the dialog showed before it ends it
+        Shown expectedShown;
+        const char* expectedFile;
+        bool follows;
+        int expectedZone;
+    };
+    const auto look = [](QWidget& dialog, Shown& shown) {
+        shown = Shown{SystemBox(dialog).isChecked(), ZoneList(dialog).isEnabled(), DaylightBox(dialog).isEnabled(),
+                      SelectedZone(dialog), DaylightBox(dialog).isChecked()};
+    };
+    const Shown system{true, false, false, "Greenwich Mean Time (0)", true};
+    const Case cases[] = {
+        {"nothing stored, OK", "[Clocks]\nCity0=London, England\n",
+         [&](QWidget& dialog, Shown& shown) {
+             look(dialog, shown);
+             Key(dialog, Qt::Key_Return);
+         },
+         system, "[Clocks]\nCity0=London, England\n", true, 19},
+        {"a stored zone, the box ticked by a click, OK", "[TimeZone]\nDayLight=1\nTimeZone=26\n; mine\n",
+         [&](QWidget& dialog, Shown& shown) {
+             SystemBox(dialog).click();
+             look(dialog, shown);
+             Button(dialog, "OK").click();
+         },
+         system, "[TimeZone]\n; mine\n", true, 19},
+        {"ticked, then unticked: the stored choice is back", "[TimeZone]\nDayLight=1\nTimeZone=26\n",
+         [&](QWidget& dialog, Shown& shown) {
+             SystemBox(dialog).click();
+             SystemBox(dialog).click();
+             look(dialog, shown);
+             Button(dialog, "OK").click();
+         },
+         Shown{false, true, true, "Central Standard Time (+6)", true}, "[TimeZone]\nDayLight=1\nTimeZone=26\n",
+         false, 26},
+    };
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    setenv("TZ", "Europe/Dublin", 1);
+    tzset();
+    for (const Case& c : cases) {
+        WriteSettings(c.file);
+        app::LoadComputerZone();
+        app::TMapWindow* window = MakePaintedWindow();
+        Shown shown{};
+        RunCommand(*window, [&](QWidget& dialog) { c.steps(dialog, shown); });
+        EXPECT_EQ(shown.systemTicked, c.expectedShown.systemTicked) << c.what;
+        EXPECT_EQ(shown.listEnabled, c.expectedShown.listEnabled) << c.what;
+        EXPECT_EQ(shown.daylightEnabled, c.expectedShown.daylightEnabled) << c.what;
+        EXPECT_EQ(shown.zone, c.expectedShown.zone) << c.what;
+        EXPECT_EQ(shown.daylight, c.expectedShown.daylight) << c.what;
+        EXPECT_EQ(ReadSettings(), c.expectedFile) << c.what;
+        EXPECT_EQ(app::ZoneFollowsSystem, c.follows) << c.what;
+        EXPECT_EQ(app::TimeZone, c.expectedZone) << c.what;
+        delete window;
+    }
     if (saved)
         setenv("TZ", savedZone.c_str(), 1);
     else
@@ -274,14 +361,15 @@ TEST_F(TimeZoneCommandTest, TabsThroughTheTemplateOrderAndHelpOpensItsTopic)
     std::vector<QWidget*> order;
     bool stillOpen = false;
     RunCommand(*window, [&](QWidget& dialog) {
-        order = {&ZoneList(dialog), &DaylightBox(dialog), &Button(dialog, "OK"), &Button(dialog, "Cancel"),
-                 &Button(dialog, "&Help"), &ZoneList(dialog)};
+        order = {&ZoneList(dialog),      &DaylightBox(dialog),    &Button(dialog, "OK"), &Button(dialog, "Cancel"),
+                 &Button(dialog, "&Help"), &SystemBox(dialog), &ZoneList(dialog)};
         visited.push_back(dialog.focusWidget());
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             Key(dialog, Qt::Key_Tab);
             visited.push_back(dialog.focusWidget());
         }
-        Key(dialog, Qt::Key_Tab, Qt::ShiftModifier); // back to Help
+        Key(dialog, Qt::Key_Tab, Qt::ShiftModifier); // back to the system box
+        Key(dialog, Qt::Key_Tab, Qt::ShiftModifier); // and to Help
         Key(dialog, Qt::Key_Space);
         stillOpen = dialog.isVisible();
         Key(dialog, Qt::Key_Escape);

@@ -2,7 +2,9 @@
 // degrees, the meridian of local midnight, and the dates either side of the
 // date line.
 #include "map/MapDescription.h"
+#include "time/Calendar.h"
 #include "time/IntlSettings.h"
+#include "time/UniversalTime.h"
 #include "ui/system/SystemClock.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,34 @@ TEST(MapDescriptionTest, DatelineTextsPutTheLaterDayWestOfTheLine)
     // Greenwich at 11:00 on Friday 31 December 1993: the east side is still a day behind.
     const ui::LocalDateTime morning{1993, 12, 31, 5, 11, 0, 0, 0};
     EXPECT_EQ(map::DescribeDateline(morning, 19, 0, true, intl), (map::DatelineTexts{"12/31/1993", "12/30/1993"}));
+}
+
+TEST(MapDescriptionTest, DatelineTextsFollowTheSystemsInstantInZonesTheTableLacks)
+{
+    const worldtime::IntlSettings intl;
+    const auto utc = [](int year, int month, int day, int hour, int minute) {
+        return worldtime::DaysSinceEpoch(year, month, day) * 86400 + hour * 3600 + minute * 60;
+    };
+    struct Case {
+        const char* what;
+        ui::LocalDateTime now;
+        map::DatelineTexts expected;
+    };
+    const Case cases[] = {
+        // 18:05 UTC is 06:05 the next day just west of the line.
+        {"Kathmandu, +5:45, just before its midnight", {2026, 7, 15, 3, 23, 50, 0, 0, utc(2026, 7, 15, 18, 5)},
+         {"7/16/2026", "7/15/2026"}},
+        // More than 12 hours east: the computer's date is ahead of both sides.
+        {"Chatham, +13:45, after its midnight", {2026, 1, 16, 5, 0, 30, 0, 0, utc(2026, 1, 15, 10, 45)},
+         {"1/15/2026", "1/14/2026"}},
+        {"Kiritimati, +14, after its midnight", {2026, 7, 16, 4, 0, 30, 0, 0, utc(2026, 7, 15, 10, 30)},
+         {"7/15/2026", "7/14/2026"}},
+    };
+    for (const Case& c : cases) {
+        // The stored-zone values passed here are far off, and must not count.
+        const worldtime::ComputerOffset offset = worldtime::ComputerOffsetAt(c.now, 0, 1, true);
+        EXPECT_EQ(map::DescribeDateline(c.now, offset, true, intl), c.expected) << c.what;
+    }
 }
 
 TEST(MapDescriptionTest, OneSentenceWithOrWithoutTheDateline)

@@ -251,10 +251,10 @@ TEST_F(RenderToolTest, ReadsTheSettingsDirectoryAndNeverWritesIt)
     EXPECT_EQ(file.readAll().toStdString(), ini);
 }
 
-// A system offset that the zone table lacks takes the nearest zone, so the
-// clocks stay within the quarter hour the table cannot say, and the tool says
-// so once.
-TEST_F(RenderToolTest, AnOffsetOutsideTheZoneTableTakesTheNearestZone)
+// A system offset that the zone table lacks still gives exact clocks: the
+// computer's universal time is its own instant, never a table zone's offset,
+// so there is nothing to warn about.
+TEST_F(RenderToolTest, AnOffsetOutsideTheZoneTableGivesExactClocks)
 {
     // 18:00 in Kathmandu (+5:45) is 12:15 UTC, 13:15 in London (summer time).
     const ToolRun run = Render({"--at", "2026-06-21 18:00:00", "--size", "640x400", "--output", Output("k.png"),
@@ -262,22 +262,8 @@ TEST_F(RenderToolTest, AnOffsetOutsideTheZoneTableTakesTheNearestZone)
                                "[Clocks]\nCity0=London, England\n", "[intl]\niTime=1\niTLZero=1\nsTime=:\n",
                                "Asia/Kathmandu");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::size_t at = run.out.find("0\tLondon\t");
-    ASSERT_EQ(at, 0u) << run.out;
-    const std::string time = run.out.substr(at + 9, 5);
-    const int minutes = std::stoi(time.substr(0, 2)) * 60 + std::stoi(time.substr(3, 2));
-    EXPECT_LE(std::abs(minutes - (13 * 60 + 15)), 15) << run.out;
-    const std::string notice = "orlavex: the system's offset +05:45 is not in the zone table; using ";
-    const std::size_t first = run.err.find(notice);
-    EXPECT_NE(first, std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find(notice, first + 1), std::string::npos) << run.err;
-
-    // An offset the table holds says nothing.
-    const ToolRun kolkata = Render({"--at", "2026-06-21 18:00:00", "--size", "64x40", "--output", Output("i.png")},
-                                   "", "", "Asia/Kolkata");
-    ASSERT_EQ(kolkata.exitCode, 0) << kolkata.err;
-    EXPECT_EQ(kolkata.err.find("zone table"), std::string::npos) << kolkata.err;
-
+    EXPECT_EQ(run.out.find("0\tLondon\t13:15"), 0u) << run.out;
+    EXPECT_EQ(run.err.find("zone table"), std::string::npos) << run.err;
 }
 
 // The picture as the tool made it before it wrote through libpng and drew

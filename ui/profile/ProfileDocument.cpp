@@ -146,6 +146,43 @@ void ProfileDocument::Index(LineList::iterator line, std::string& currentSection
         sectionEnds_[currentSection] = line;
 }
 
+void ProfileDocument::IndexAll()
+{
+    keys_.clear();
+    sectionEnds_.clear();
+    std::string section;
+    bool inSection = false;
+    bool firstOfName = false;
+    for (auto line = lines_.begin(); line != lines_.end(); ++line)
+        Index(line, section, inSection, firstOfName);
+}
+
+bool ProfileDocument::Remove(std::string_view section, std::string_view key)
+{
+    const std::string wantedSection = Lower(Trim(section));
+    const std::string wantedKey = Lower(Trim(key));
+    std::string current;
+    bool inSection = false;
+    bool removed = false;
+    for (auto line = lines_.begin(); line != lines_.end();) {
+        if (const auto header = HeaderName(line->text)) {
+            current = Lower(*header);
+            inSection = true;
+        } else if (inSection && current == wantedSection) {
+            const auto keyLine = KeyOf(line->text);
+            if (keyLine && Lower(keyLine->key) == wantedKey) {
+                line = lines_.erase(line);
+                removed = true;
+                continue;
+            }
+        }
+        ++line;
+    }
+    if (removed)
+        IndexAll();
+    return removed;
+}
+
 std::string ProfileDocument::IndexName(std::string_view section, std::string_view key)
 {
     std::string name = Lower(Trim(section));

@@ -52,6 +52,10 @@ public:
     // for an entry that holds a line break.
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
+    // Removes every line of the key in the sections of that name, with
+    // nothing else changed; false when there was none.
+    bool Remove(std::string_view section, std::string_view key);
+
     // The whole file as it now stands.
     std::string Text() const;
 
@@ -69,6 +73,7 @@ private:
     static std::string_view EndingText(Ending ending);
     static std::string IndexName(std::string_view section, std::string_view key);
     void Index(LineList::iterator line, std::string& currentSection, bool& inSection, bool& firstOfName);
+    void IndexAll();
 
     std::string bom_;
     Ending style_ = Ending::LF;

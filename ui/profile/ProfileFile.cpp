@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -358,7 +359,14 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
     return FitToBuffer(value ? *value : defaultValue, bufferSize);
 }
 
-ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std::string& fileName)
+namespace {
+
+// One change of a file under its lock: the edit works on the parsed file and
+// says whether it refused part of its work; a file that comes out unchanged
+// is not written, and a missing file is made only when asked.
+using ProfileEdit = std::function<ProfileWriteResult(ProfileDocument&, const std::string& path)>;
+
+ProfileWriteResult EditProfileFile(const std::string& fileName, bool makeMissingFile, const ProfileEdit& edit)
 {
     const std::string path = ProfilePath(fileName);
     if (!MakeDirectories(DirectoryOf(path)))
@@ -387,12 +395,9 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     const std::string before = hadFile ? std::move(*read.bytes) : std::string();
 
     auto document = std::make_unique<ProfileDocument>(before);
-    ProfileWriteResult refused;
-    for (const ProfileEntry& entry : entries)
-        if (!document->Set(entry.section, entry.key, entry.value) && refused.ok)
-            refused = Failure(path, "[" + entry.section + "] " + entry.key + ": a line break cannot be written");
+    const ProfileWriteResult refused = edit(*document, path);
     std::string after = document->Text();
-    if (hadFile && after == before)
+    if ((hadFile || !makeMissingFile) && after == before)
         return refused;
     // Nor is a file written that the next read would refuse.
     if (after.size() > kProfileSizeCap)
@@ -405,6 +410,28 @@ ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entr
     }
     Cache()[path] = CachedParse{std::move(after), std::move(document)};
     return refused;
+}
+
+} // namespace
+
+ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std::string& fileName)
+{
+    return EditProfileFile(fileName, true, [entries](ProfileDocument& document, const std::string& path) {
+        ProfileWriteResult refused;
+        for (const ProfileEntry& entry : entries)
+            if (!document.Set(entry.section, entry.key, entry.value) && refused.ok)
+                refused = Failure(path, "[" + entry.section + "] " + entry.key + ": a line break cannot be written");
+        return refused;
+    });
+}
+
+ProfileWriteResult RemovePrivateProfileKeys(std::span<const ProfileKey> keys, const std::string& fileName)
+{
+    return EditProfileFile(fileName, false, [keys](ProfileDocument& document, const std::string&) {
+        for (const ProfileKey& key : keys)
+            document.Remove(key.section, key.key);
+        return ProfileWriteResult{};
+    });
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

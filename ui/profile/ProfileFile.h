@@ -91,6 +91,17 @@ struct ProfileWriteResult {
 // file is left as it was.
 ProfileWriteResult WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std::string& fileName);
 
+// One key to remove.
+struct ProfileKey {
+    std::string section;
+    std::string key;
+};
+
+// Removes every line of each key (in every section of its name) as one
+// write, with the same lock and atomic replacement as a write. A file that
+// holds none of them is left untouched, and a missing file stays missing.
+ProfileWriteResult RemovePrivateProfileKeys(std::span<const ProfileKey> keys, const std::string& fileName);
+
 // Sets one key, creating the file, section or key when missing (a batch of
 // one). False when the file could not be written or the entry was refused;
 // the old file is then left as it was.

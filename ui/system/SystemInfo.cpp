@@ -75,6 +75,17 @@ Size GetScreenSize()
     return {geometry.width(), geometry.height()};
 }
 
+Rect GetPrimaryScreenRect()
+{
+    if (screensOverride && !screensOverride->empty())
+        return screensOverride->front();
+    const QScreen* screen = qApp ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen)
+        return {0, 0, kNoScreenSize.cx, kNoScreenSize.cy};
+    const QRect g = screen->geometry();
+    return {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
+
 Rect GetDesktopWindowRect()
 {
     std::vector<Rect> screens;

@@ -35,6 +35,8 @@ void SetFreeSpaceForTesting(std::optional<std::uint64_t> bytes);
 // saved on a second monitor belongs there, not on the first).
 Size GetScreenSize();
 Rect GetDesktopWindowRect();
+// The primary screen's rectangle on the desktop.
+Rect GetPrimaryScreenRect();
 
 // A test may stand in other screens: one screen of the given size at 0, 0,
 // or a list of screen rectangles, the first the primary one. None puts the

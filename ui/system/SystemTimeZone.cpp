@@ -13,15 +13,28 @@ SystemZoneState SystemTimeZone(const LocalDateTime& local)
     // C library's idea of local time in step with it for the rest of Qt.
     tzset();
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    const QDate date(local.year, local.month, local.day);
-    if (!zone.isValid() || !date.isValid())
+    if (!zone.isValid())
         return {};
-    // A reading with an impossible time of day is taken at midnight.
-    QTime time(local.hour, local.minute, local.second);
-    if (!time.isValid())
-        time = QTime(0, 0);
-    const QDateTime moment(date, time, zone);
+    QDateTime moment;
+    if (local.instant) {
+        moment = QDateTime::fromSecsSinceEpoch(*local.instant, zone);
+    } else {
+        const QDate date(local.year, local.month, local.day);
+        if (!date.isValid())
+            return {};
+        // A reading with an impossible time of day is taken at midnight.
+        QTime time(local.hour, local.minute, local.second);
+        if (!time.isValid())
+            time = QTime(0, 0);
+        moment = QDateTime(date, time, zone);
+    }
     return SystemZoneState{zone.standardTimeOffset(moment), zone.isDaylightTime(moment), true};
+}
+
+std::string SystemTimeZoneName()
+{
+    tzset();
+    return QTimeZone::systemTimeZoneId().toStdString();
 }
 
 } // namespace ui

@@ -2,6 +2,8 @@
 
 #include "ui/system/SystemClock.h"
 
+#include <string>
+
 namespace ui {
 
 // What the system's own time zone says of a local date and time.
@@ -16,9 +18,16 @@ struct SystemZoneState {
     bool known = false;
 };
 
-// The system's time zone at a local wall-clock moment. The zone is looked up
-// afresh on every call and follows the TZ environment variable, so a change
-// of TZ within the process (setenv, then tzset) is seen by the next call.
+// The system's time zone at a reading of its clock: at the reading's instant
+// when it has one (so the repeated hour after a fall-back reads as what it
+// is), otherwise at its wall-clock time. The zone is looked up afresh on
+// every call and follows the TZ environment variable, so a change of TZ
+// within the process (setenv, then tzset) is seen by the next call.
 SystemZoneState SystemTimeZone(const LocalDateTime& local);
+
+// The name of the system's zone in the time-zone database
+// ("Europe/Dublin"), looked up afresh like the zone itself; empty when the
+// system names none.
+std::string SystemTimeZoneName();
 
 } // namespace ui

@@ -162,6 +162,39 @@ TEST_F(ProfileFileTest, WriteChangesOnlyItsOwnKey)
                          "[Colors]\r\nDayTimeColor=44\r\n");
 }
 
+TEST_F(ProfileFileTest, RemovingKeysTakesEveryLineOfThemAndNothingElse)
+{
+    struct Case {
+        const char* what;
+        const char* before; // null: no file
+        const char* after;  // null: still no file
+    };
+    const Case cases[] = {
+        {"both keys, any letter case, a duplicate and a second section of the name",
+         "; keep me\r\n[TimeZone]\r\nTimeZone = 19\r\nkeep=1\r\ndaylight=1\r\n[Clocks]\r\nCity0=x\r\n"
+         "[timezone]\r\nTimeZone=4\r\n",
+         "; keep me\r\n[TimeZone]\r\nkeep=1\r\n[Clocks]\r\nCity0=x\r\n[timezone]\r\n"},
+        {"a key of that name in another section stays", "[Status]\nTimeZone=1\n", "[Status]\nTimeZone=1\n"},
+        {"the last line without its line end", "[TimeZone]\nTimeZone=3\nDayLight=0", "[TimeZone]\n"},
+        {"no file", nullptr, nullptr},
+    };
+    const ui::ProfileKey keys[] = {{"TimeZone", "TimeZone"}, {"TimeZone", "DayLight"}};
+    for (const Case& c : cases) {
+        QFile::remove(QString::fromStdString(ui::ProfilePath(Name())));
+        if (c.before)
+            WriteRaw(c.before);
+        EXPECT_TRUE(ui::RemovePrivateProfileKeys(keys, Name()).ok) << c.what;
+        EXPECT_EQ(QFile::exists(QString::fromStdString(ui::ProfilePath(Name()))), c.after != nullptr) << c.what;
+        if (c.after) {
+            EXPECT_EQ(ReadRaw(), c.after) << c.what;
+            EXPECT_EQ(ui::GetPrivateProfileInt("TimeZone", "TimeZone", -1, Name()), -1) << c.what;
+        }
+    }
+    // Set again, a removed key comes back at its section's end.
+    ASSERT_TRUE(ui::WritePrivateProfileString("TimeZone", "TimeZone", "7", Name()));
+    EXPECT_EQ(ui::GetPrivateProfileInt("TimeZone", "TimeZone", -1, Name()), 7);
+}
+
 TEST_F(ProfileFileTest, FirstWriteCreatesDirectoryAndFile)
 {
     QDir(QString::fromStdString(ui::SettingsDirectory())).removeRecursively();
