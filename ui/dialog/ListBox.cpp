@@ -117,9 +117,7 @@ void TListBox::Transfer(void* field, TransferDirection direction)
 {
     auto& data = *static_cast<ListData*>(field);
     if (direction == TransferDirection::SetData) {
-        ClearList();
-        for (const std::string& text : data.Strings)
-            AddString(text);
+        SetStrings(data.Strings);
         const std::string selected = data.GetSelString();
         int index = -1;
         if (!data.SelectedStrings.empty())
@@ -149,6 +147,26 @@ int TListBox::AddString(const std::string& text)
         index = SortedInsertIndex(EntriesOf(*list), entry);
     list->insertItem(index, entry);
     return index;
+}
+
+void TListBox::SetStrings(const std::vector<std::string>& texts)
+{
+    QListWidget* list = ListOf(Widget());
+    if (!list)
+        return;
+    const QSignalBlocker quiet(list);
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        entries.push_back(QString::fromStdString(text));
+    if (list->property(kSortedProperty).toBool())
+        std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItems(entries);
+    list->setUpdatesEnabled(true);
 }
 
 int TListBox::InsertString(const std::string& text, int index)
