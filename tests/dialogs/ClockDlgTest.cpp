@@ -231,6 +231,28 @@ TEST_F(ClockDlgTest, EachWayOutOfChooseCityReachesOnlyItsRow)
              Key(Qt::Key_Return);
          },
          "Paris, France", "Yes"},
+        {"Enter takes the first match of a search", 5, "Tokyo, Japan", "No",
+         [](QWidget& choose) {
+             QTest::keyClicks(choose.focusWidget(), "hels");
+             Key(Qt::Key_Return);
+         },
+         "Helsinki, Finland", "No"},
+        {"Down goes from the search into its matches", 6, "None", "Default",
+         [](QWidget& choose) {
+             QTest::keyClicks(choose.focusWidget(), "finland");
+             Key(Qt::Key_Down);
+             Key(Qt::Key_Down);
+             Key(Qt::Key_Return);
+         },
+         "Espoo, Finland", "Default"},
+        {"A search typed away shows the row's city selected again", 7, "Tokyo, Japan", "Yes",
+         [](QWidget& choose) {
+             QTest::keyClicks(choose.focusWidget(), "zz");
+             Key(Qt::Key_Backspace);
+             Key(Qt::Key_Backspace);
+             Key(Qt::Key_Return);
+         },
+         "Tokyo, Japan", "Yes"},
         {"None (Alt+N) resets the choice to Default", 4, "Tokyo, Japan", "No",
          [](QWidget&) { Key(Qt::Key_N, Qt::AltModifier); }, "None", "Default"},
         {"Cancel (Escape) leaves the row", 11, "Tokyo, Japan", "No", [](QWidget&) { Key(Qt::Key_Escape); },
