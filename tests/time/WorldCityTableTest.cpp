@@ -49,9 +49,10 @@ TEST_F(WorldCityTableTest, EveryNameIsUniqueFitsAClockSlotAndIsWholeUtf8)
     for (int i = 0; i < table.Count(); ++i) {
         const std::string name(table.NameAt(i));
         EXPECT_TRUE(names.insert(name).second) << "twice: " << name;
-        // A slot and the settings file hold 39 characters; a name that fits
+        // A slot and the settings file hold 39 characters, and the Clocks
+        // dialog reads a row's city back into 38: a name that fits them all
         // is never cut, so two names can never become one.
-        EXPECT_LE(Characters(name), static_cast<std::size_t>(kCityBufferSize - 1)) << name;
+        EXPECT_LE(Characters(name), static_cast<std::size_t>(kCityBufferSize - 2)) << name;
         EXPECT_FALSE(name.empty());
     }
 }

@@ -27,7 +27,7 @@ A city's zone is GeoNames' own, made canonical through tzdata's links; the
 boundary lookup only checks it (it trades accuracy for size), and the
 disagreements are printed. Names are "City, Country", or "City, Region,
 Country" where a country has two places of one name; each is at most
-kNameCharacters characters, the capacity of a clock slot.
+NAME_CHARACTERS characters, so that no buffer it passes through cuts it.
 
 Layout (little-endian, read in place; every offset from the start):
   header   32 bytes: "OVWC", u16 version 1, u16 classic count, u32 record
@@ -66,8 +66,10 @@ MIN_POPULATION = 15000
 CAPITAL_CODES = {"PPLC", "PPLA", "PPLG"}
 # Sections, historical, abandoned and destroyed places are not cities.
 SKIPPED_CODES = {"PPLX", "PPLH", "PPLQ", "PPLW", "PPLCH"}
-# A clock slot holds 39 characters and the terminator.
-NAME_CHARACTERS = 39
+# A clock slot holds 39 characters and the terminator, and the Clocks dialog
+# reads a row's current city back into 38 (to select it in Choose City): a
+# name of at most 38 characters is whole everywhere.
+NAME_CHARACTERS = 38
 # A GeoNames place this close to a classic city of the same zone and of the
 # same name (or the largest such place when none has the name) is that city.
 CLASSIC_RADIUS_KM = 40.0
