@@ -58,9 +58,10 @@ void FillList(QListWidget& list, const std::vector<std::string>& names)
     list.setUpdatesEnabled(true);
 }
 
-// Opening Choose City from the Clocks dialog: the names read and sorted
-// letter case aside, then put into the list in one pass.
-void BM_ChooseCityOpening(benchmark::State& state)
+// The data side of opening Choose City, without its window: every name read
+// and sorted letter case aside (as the Clocks dialog does), then put into a
+// list in one pass (as Choose City does).
+void BM_AllCityNamesSortedIntoAList(benchmark::State& state)
 {
     QListWidget list;
     list.setUniformItemSizes(true);
@@ -77,7 +78,7 @@ void BM_ChooseCityOpening(benchmark::State& state)
     }
     state.counters["cities"] = static_cast<double>(list.count());
 }
-BENCHMARK(BM_ChooseCityOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllCityNamesSortedIntoAList)->Unit(benchmark::kMillisecond);
 
 // One keystroke: the whole table searched and the best matches shown. The
 // texts run from one letter (the most matches) to a country's name.
