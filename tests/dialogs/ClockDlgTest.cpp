@@ -279,6 +279,27 @@ TEST_F(ClockDlgTest, EachWayOutOfChooseCityReachesOnlyItsRow)
     }
 }
 
+TEST_F(ClockDlgTest, AfterASearchTakenWithOkTheNextChooseCityOffersEveryCity)
+{
+    int listedSecondTime = 0;
+    Open([&](dialogs::TClockDlg& d, QWidget&) {
+        WhenDialogUp("Choose City", [](QWidget& choose) {
+            QTest::keyClicks(choose.focusWidget(), "hels");
+            Key(Qt::Key_Return);
+        });
+        QTest::mouseClick(d.ControlWidget(401), Qt::LeftButton);
+        WhenDialogUp("Choose City", [&](QWidget& choose) {
+            listedSecondTime = choose.findChild<QListWidget*>()->count();
+            Key(Qt::Key_Escape);
+        });
+        QTest::mouseClick(d.ControlWidget(402), Qt::LeftButton);
+        EXPECT_EQ(d.CityText[0]->GetText(), "Helsinki, Finland");
+        EXPECT_EQ(d.CityList->Strings, ListedNames());
+        QTest::mouseClick(d.ControlWidget(ui::IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(listedSecondTime, static_cast<int>(ListedNames().size()));
+}
+
 TEST_F(ClockDlgTest, HelpButtonsOpenEachDialogsOwnTopic)
 {
     std::optional<std::uint32_t> inChooseCity;
