@@ -7,6 +7,7 @@
 #include "map/MapDescription.h"
 #include "resources/CommandIds.h"
 #include "time/CityTable.h"
+#include "time/WorldCityData.h"
 #include "time/ClockLayout.h"
 #include "time/FirstClockCity.h"
 #include "map/MapUnits.h"
@@ -266,7 +267,8 @@ void TMapWindow::RefreshClockView()
 void TMapWindow::WithClockStrip(void (*step)(const worldtime::ClockStrip&))
 {
     RefreshClockView();
-    const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{});
+    const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{},
+                                      worldtime::WorldCityData());
     step({*this, GrayWindow, Clocks, ClockSlots, Look.ShowClocks, Look.NoFeatures, ClockCount, ClockView, cities});
 }
 

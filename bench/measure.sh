@@ -5,7 +5,7 @@
 #      wall time of each run and its peak resident memory (/usr/bin/time -v),
 #      medians and the median of the pair-by-pair ratios;
 #   2. the running program's resident memory with twelve clocks, a while
-#      after it has started;
+#      after it has started, and the CPU time its start-up took;
 #   3. the CPU time of the live 15-second tick: the program's user + system
 #      time from /proc/PID/stat over a stretch of minutes, divided by the
 #      ticks in it.
@@ -140,17 +140,24 @@ rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1000 }' "/proc/$1/status"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 run_ns() { cat "/proc/$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 
-# 2. Resident memory.
+# 2. Resident memory, and the start-up: the CPU time of all the program's
+# threads until then (schedstat), which is all start-up since the first
+# 15-second tick comes later. Medians of --runs starts, builds in turn.
 echo
-echo "## the running program with twelve clocks: resident memory 10 s after start (window size as set in OVEX.INI)"
-printf '%-40s %-10s %8s %8s\n' build window rss_MB rss_MiB
+echo "## the running program with twelve clocks: resident memory and CPU time used, 10 s after start (window size as set in OVEX.INI), medians of $runs starts"
+printf '%-40s %-10s %8s %8s %12s\n' build window rss_MB rss_MiB startup_cpu_ms
 for size in 1280x800 3840x2160; do
   for build in "${builds[@]}"; do
-    pid=$(start_program "$build" 0 "${size%x*}" "${size#*x}")
-    sleep 10
-    printf '%-40s %-10s %8s %8s\n' "$build" "$size" "$(rss_mb "$pid")" "$(rss_mib "$pid")"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    : >"$work/start.txt"
+    for _ in $(seq "$runs"); do
+      pid=$(start_program "$build" 0 "${size%x*}" "${size#*x}")
+      sleep 10
+      echo "$(rss_mb "$pid") $(rss_mib "$pid") $(run_ns "$pid")" >>"$work/start.txt"
+      kill "$pid"
+      wait "$pid" 2>/dev/null || true
+    done
+    printf '%-40s %-10s %8s %8s %12.1f\n' "$build" "$size" "$(cut -d' ' -f1 "$work/start.txt" | median)" \
+      "$(cut -d' ' -f2 "$work/start.txt" | median)" "$(cut -d' ' -f3 "$work/start.txt" | median | awk '{ print $1 / 1e6 }')"
   done
 done
 

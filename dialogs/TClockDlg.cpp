@@ -2,10 +2,14 @@
 
 #include "dialogs/TOneCityDlg.h"
 #include "time/CityTable.h"
+#include "time/WorldCityData.h"
 #include "ui/dialog/ComboBox.h"
 #include "ui/dialog/Static.h"
 #include "ui/resource/StringTable.h"
 #include "ui/resource/Text.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace dialogs {
 
@@ -26,18 +30,27 @@ constexpr int kChosenCityBuffer = 40;
 TClockDlg::TClockDlg(ui::TWindow* parent, const std::string& templateName, const std::string* helpFile,
                      std::uint32_t helpContext, ClockTransferRecord& transfer, const ui::ResourceHandle& cityRes,
                      std::uint32_t& currentHelpContext)
-    : TBaseDialog(parent, templateName, helpFile, helpContext), currentHelpContext_(currentHelpContext)
+    : TBaseDialog(parent, templateName, helpFile, helpContext),
+      currentHelpContext_(currentHelpContext),
+      cityRes_(cityRes),
+      cities_(cityRes ? cityRes->Lock() : std::span<const std::uint8_t>{}, worldtime::WorldCityData())
 {
-    const worldtime::CityTable cities(cityRes ? cityRes->Lock() : std::span<const std::uint8_t>{});
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         CityText[i] = new ui::TStatic(this, kClockCityTextBase + 1 + i, kCityTextLength);
         CityText[i]->EnableTransfer();
     }
     for (int i = 0; i < worldtime::kClockSlotCount; ++i)
         DstCombo[i] = new ui::TComboBox(this, kClockDstComboBase + 1 + i, kChoiceTextLength);
+    // The names in the order the list shows them, letter case aside, as a
+    // sorting list box would put them (Choose City fills its list as given).
+    cityNames_ = cities_.Names();
+    std::stable_sort(cityNames_.begin(), cityNames_.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        });
+    });
     CityList = std::make_unique<ui::ListData>();
-    for (const std::string& name : cities.Names())
-        CityList->AddString(name);
+    CityList->Strings = cityNames_;
     SetTransferBuffer(transfer, &ClockTransferRecord::City, &ClockTransferRecord::DstChoice);
 }
 
@@ -85,7 +98,11 @@ void TClockDlg::ChooseCity(int k)
     CityList->SelectString(current);
 
     currentHelpContext_ = kChooseCityTopic;
-    const int result = ui::ExecDialog(new TOneCityDlg(this, "OneCityDlg", HelpFile, kChooseCityTopic, *CityList));
+    const int result =
+        ui::ExecDialog(new TOneCityDlg(this, "OneCityDlg", HelpFile, kChooseCityTopic, *CityList, cities_));
+    // OK took back only the entries a search left in the list: the next
+    // run offers every city again.
+    CityList->Strings = cityNames_;
     if (result == ui::IDOK) {
         CityText[k]->SetText(ui::FitToBuffer(CityList->GetSelString(), kChosenCityBuffer));
     } else if (result == kChooseCityNone) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/ClockTransfer.h"
 #include "dialogs/TBaseDialog.h"
+#include "time/CityTable.h"
 #include "time/ClockSlot.h"
 #include "ui/dialog/TransferData.h"
 #include "ui/resource/Resource.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 class TComboBox;
@@ -61,6 +63,11 @@ private:
     }
 
     std::uint32_t& currentHelpContext_;
+    // The city table stays readable while the dialog lives: Choose City
+    // searches it.
+    ui::ResourceHandle cityRes_;
+    worldtime::CityTable cities_;
+    std::vector<std::string> cityNames_;
 };
 
 } // namespace dialogs

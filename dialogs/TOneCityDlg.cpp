@@ -1,12 +1,23 @@
 #include "dialogs/TOneCityDlg.h"
 
+#include "time/CitySearch.h"
+#include "time/CityTable.h"
+#include "time/ClockSlot.h"
+#include "ui/dialog/Edit.h"
 #include "ui/dialog/ListBox.h"
+#include "ui/window/Message.h"
+
+#include <vector>
 
 namespace dialogs {
 
 TOneCityDlg::TOneCityDlg(ui::TWindow* parent, const std::string& templateName, const std::string* helpFile,
-                         std::uint32_t helpContext, ui::ListData& cityList)
-    : TBaseDialog(parent, templateName, helpFile, helpContext), CityListBox(new ui::TListBox(this, kCityListBoxId))
+                         std::uint32_t helpContext, ui::ListData& cityList, const worldtime::CityTable& cities)
+    : TBaseDialog(parent, templateName, helpFile, helpContext),
+      CityListBox(new ui::TListBox(this, kCityListBoxId)),
+      SearchEdit(new ui::TEdit(this, kCitySearchEditId, worldtime::kCityBufferSize)),
+      cityList_(cityList),
+      cities_(cities)
 {
     SetTransferBuffer(cityList);
 }
@@ -14,15 +25,61 @@ TOneCityDlg::TOneCityDlg(ui::TWindow* parent, const std::string& templateName, c
 const ui::ResponseTable& TOneCityDlg::ClassResponses()
 {
     static const ui::ResponseTable table = ui::MakeResponseTable<TOneCityDlg, TBaseDialog>({
+        {ui::Message(ui::WM_INITDIALOG), &TOneCityDlg::WMInitDialog},
         {ui::Child(kCityNoneButtonId), &TOneCityDlg::HandleNone},
+        {ui::Child(kCitySearchEditId), &TOneCityDlg::HandleSearch},
     });
     return table;
+}
+
+void TOneCityDlg::WMInitDialog(ui::TMessage& msg)
+{
+    TBaseDialog::WMInitDialog(msg);
+    SetControlDescription(kCitySearchEditId, "Search for a city, a region or a country");
+    SearchEdit->SetFocus();
 }
 
 void TOneCityDlg::HandleNone(ui::TMessage&)
 {
     if (CanClose())
         EndDialog(kChooseCityNone);
+}
+
+void TOneCityDlg::HandleSearch(ui::TMessage& msg)
+{
+    switch (ui::CommandNotifyCode(msg)) {
+    case ui::EN_CHANGE:
+        ShowMatches();
+        break;
+    case ui::EN_DOWNKEY:
+        CityListBox->SetFocus();
+        if (CityListBox->GetSelIndex() < 0 && CityListBox->GetCount() > 0)
+            CityListBox->SetSelIndex(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void TOneCityDlg::ShowMatches()
+{
+    const std::string text = SearchEdit->GetText();
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        // An empty field shows every city again, the clock's own selected.
+        CityListBox->SetStrings(cityList_.Strings);
+        const std::string current = cityList_.GetSelString();
+        for (int i = 0; !current.empty() && i < CityListBox->GetCount(); ++i)
+            if (CityListBox->GetString(i) == current) {
+                CityListBox->SetSelIndex(i);
+                break;
+            }
+        return;
+    }
+    std::vector<std::string> names;
+    for (const int index : worldtime::SearchCities(cities_, text, kCitySearchLimit))
+        names.emplace_back(cities_.NameAt(index));
+    CityListBox->SetStrings(names);
+    CityListBox->SetSelIndex(names.empty() ? -1 : 0);
 }
 
 } // namespace dialogs

@@ -6,12 +6,15 @@ namespace resources {
 
 namespace {
 
-// The list is a tab stop, and so the first control to have the focus: the
-// user opens the dialog, moves through the cities with the arrow keys and
-// confirms with Enter, without the mouse.
+// The search field comes first, and so has the focus: the user opens the
+// dialog, types part of a city's, region's or country's name and confirms
+// the first match with Enter, or goes down into the list with the arrow
+// keys, without the mouse. The list is in the order the dialog fills it
+// (names in order, or the best matches first), so it does not sort itself.
 constexpr std::array kControls{
-    ui::ControlTemplate{ui::ControlClass::ListBox, 101, nullptr, 2, 6, 142, 98,
-                        kShown | ui::LBS_SORT | ui::LBS_NOTIFY | ui::WS_VSCROLL | ui::WS_BORDER | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Edit, 102, nullptr, 2, 6, 142, 12, kShown | ui::WS_BORDER | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::ListBox, 101, nullptr, 2, 20, 142, 84,
+                        kShown | ui::LBS_NOTIFY | ui::WS_VSCROLL | ui::WS_BORDER | ui::WS_TABSTOP},
     ui::ControlTemplate{ui::ControlClass::Button, 1, "OK", 154, 28, 40, 13,
                         kShown | ui::BS_DEFPUSHBUTTON | ui::WS_TABSTOP},
     ui::ControlTemplate{ui::ControlClass::Button, 2, "Cancel", 154, 46, 40, 13,

@@ -29,6 +29,11 @@ struct CityRecord {
     // The city's zone in the system's time-zone database ("Europe/Berlin");
     // empty when the table names none. Not part of the 57 bytes.
     std::string Zone;
+    // Where the city is and how large, from the world table; empty and 0
+    // when it has none. Not part of the 57 bytes either.
+    std::string Region;
+    std::string Country;
+    std::uint32_t Population = 0;
 
     // Reads one record from exactly its 57 bytes.
     static CityRecord Parse(std::span<const std::uint8_t, kSize> bytes);

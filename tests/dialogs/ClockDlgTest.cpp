@@ -6,6 +6,7 @@
 #include "dialogs/TOneCityDlg.h"
 #include "tests/support/DialogDriver.h"
 #include "time/CityTable.h"
+#include "time/WorldCityData.h"
 #include "ui/dialog/ComboBox.h"
 #include "ui/dialog/Static.h"
 #include "ui/help/HelpEngine.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,7 +69,25 @@ protected:
         WhenDialogUp("Specify Clocks", [dialog, steps](QWidget& frame) { steps(*dialog, frame); });
         return ui::ExecDialog(dialog);
     }
-    std::vector<std::string> TableNames() const { return worldtime::CityTable(cityRes_->Lock()).Names(); }
+    std::vector<std::string> TableNames() const
+    {
+        return worldtime::CityTable(cityRes_->Lock(), worldtime::WorldCityData()).Names();
+    }
+    // The names in the order the city list shows them: by their bytes, the
+    // letters A to Z in either case alike.
+    std::vector<std::string> ListedNames() const
+    {
+        const auto folded = [](std::string text) {
+            for (char& c : text)
+                if (c >= 'A' && c <= 'Z')
+                    c = static_cast<char>(c - 'A' + 'a');
+            return text;
+        };
+        std::vector<std::string> names = TableNames();
+        std::stable_sort(names.begin(), names.end(),
+                         [&](const std::string& a, const std::string& b) { return folded(a) < folded(b); });
+        return names;
+    }
 
     std::unique_ptr<ui::TWindow> owner_;
     ui::ResourceHandle cityRes_;
@@ -87,7 +107,7 @@ TEST_F(ClockDlgTest, OpensWithEachRowOfTheRecordInTemplateTabOrder)
             EXPECT_EQ(d.DstCombo[i]->GetText(), record_.DstChoice[i]->Selection) << "row " << i + 1;
             EXPECT_EQ(d.DstCombo[i]->GetCount(), 3);
         }
-        EXPECT_EQ(d.CityList->Strings, TableNames());
+        EXPECT_EQ(d.CityList->Strings, ListedNames());
         EXPECT_TRUE(d.CityList->SelectedStrings.empty());
         tabOrder.push_back(d.FocusedControlId());
         for (int i = 0; i < 6; ++i) {
@@ -166,11 +186,13 @@ TEST_F(ClockDlgTest, ChooseCityOpensOverTheClocksSortedWithTheRowsCitySelected)
                 selected = list->selectedItems().front()->text().toStdString();
                 selectedInView = list->viewport()->rect().contains(list->visualItemRect(list->selectedItems().front()));
             }
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 6; ++i) {
                 QWidget* focused = choose.focusWidget();
                 auto* button = qobject_cast<QAbstractButton*>(focused);
                 if (button)
                     tabOrder.push_back(button->text().toStdString());
+                else if (qobject_cast<QLineEdit*>(focused))
+                    tabOrder.push_back("search");
                 else
                     tabOrder.push_back(focused == list ? "list" : "?");
                 Key(Qt::Key_Tab);
@@ -183,12 +205,10 @@ TEST_F(ClockDlgTest, ChooseCityOpensOverTheClocksSortedWithTheRowsCitySelected)
         Key(Qt::Key_Return);
         Key(Qt::Key_Escape);
     });
-    std::vector<std::string> sorted = TableNames();
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(shown, sorted);
+    EXPECT_EQ(shown, ListedNames());
     EXPECT_EQ(selected, "Tokyo, Japan");
     EXPECT_TRUE(selectedInView);
-    EXPECT_EQ(tabOrder, (std::vector<std::string>{"list", "OK", "Cancel", "&None", "&Help"}));
+    EXPECT_EQ(tabOrder, (std::vector<std::string>{"search", "list", "OK", "Cancel", "&None", "&Help"}));
     EXPECT_NEAR(cityCentre.x(), clocksCentre.x(), 1);
     EXPECT_NEAR(cityCentre.y(), clocksCentre.y(), 1);
 }
@@ -211,6 +231,28 @@ TEST_F(ClockDlgTest, EachWayOutOfChooseCityReachesOnlyItsRow)
              Key(Qt::Key_Return);
          },
          "Paris, France", "Yes"},
+        {"Enter takes the first match of a search", 5, "Tokyo, Japan", "No",
+         [](QWidget& choose) {
+             QTest::keyClicks(choose.focusWidget(), "hels");
+             Key(Qt::Key_Return);
+         },
+         "Helsinki, Finland", "No"},
+        {"Down goes from the search into its matches", 6, "None", "Default",
+         [](QWidget& choose) {
+             QTest::keyClicks(choose.focusWidget(), "finland");
+             Key(Qt::Key_Down);
+             Key(Qt::Key_Down);
+             Key(Qt::Key_Return);
+         },
+         "Espoo, Finland", "Default"},
+        {"A search typed away shows the row's city selected again", 7, "Tokyo, Japan", "Yes",
+         [](QWidget& choose) {
+             QTest::keyClicks(choose.focusWidget(), "zz");
+             Key(Qt::Key_Backspace);
+             Key(Qt::Key_Backspace);
+             Key(Qt::Key_Return);
+         },
+         "Tokyo, Japan", "Yes"},
         {"None (Alt+N) resets the choice to Default", 4, "Tokyo, Japan", "No",
          [](QWidget&) { Key(Qt::Key_N, Qt::AltModifier); }, "None", "Default"},
         {"Cancel (Escape) leaves the row", 11, "Tokyo, Japan", "No", [](QWidget&) { Key(Qt::Key_Escape); },
@@ -235,6 +277,27 @@ TEST_F(ClockDlgTest, EachWayOutOfChooseCityReachesOnlyItsRow)
         EXPECT_EQ(record_.City[0], "London, England") << c.what;
         EXPECT_EQ(record_.DstChoice[0]->Selection, "No") << c.what;
     }
+}
+
+TEST_F(ClockDlgTest, AfterASearchTakenWithOkTheNextChooseCityOffersEveryCity)
+{
+    int listedSecondTime = 0;
+    Open([&](dialogs::TClockDlg& d, QWidget&) {
+        WhenDialogUp("Choose City", [](QWidget& choose) {
+            QTest::keyClicks(choose.focusWidget(), "hels");
+            Key(Qt::Key_Return);
+        });
+        QTest::mouseClick(d.ControlWidget(401), Qt::LeftButton);
+        WhenDialogUp("Choose City", [&](QWidget& choose) {
+            listedSecondTime = choose.findChild<QListWidget*>()->count();
+            Key(Qt::Key_Escape);
+        });
+        QTest::mouseClick(d.ControlWidget(402), Qt::LeftButton);
+        EXPECT_EQ(d.CityText[0]->GetText(), "Helsinki, Finland");
+        EXPECT_EQ(d.CityList->Strings, ListedNames());
+        QTest::mouseClick(d.ControlWidget(ui::IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(listedSecondTime, static_cast<int>(ListedNames().size()));
 }
 
 TEST_F(ClockDlgTest, HelpButtonsOpenEachDialogsOwnTopic)

@@ -43,7 +43,7 @@ def read_table(path=TABLE):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            name, lat, lon, zone, rule = line.split("\t")
+            name, lat, lon, zone, rule = line.split("\t")[:5]
             rows.append((name, float(lat), float(lon), int(zone), parse_rule(rule)))
     return rows
 

@@ -23,6 +23,7 @@ import common    # noqa: E402
 import geodata   # noqa: E402
 import icon      # noqa: E402
 import sundata   # noqa: E402
+import worldcities  # noqa: E402
 
 # Hand-written files kept beside the blobs.
 STATIC = {"NOTICE"}
@@ -35,6 +36,7 @@ def generate(out_dir):
     names += icon.generate(out_dir)      # draws from MAP_1 and LAKE_MAP
     names += sundata.generate(out_dir)
     names += citydata.generate(out_dir)
+    names += worldcities.generate(out_dir)
     return sorted(names)
 
 

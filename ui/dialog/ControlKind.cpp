@@ -4,6 +4,7 @@
 #include "ui/dialog/Button.h"
 #include "ui/dialog/CheckBox.h"
 #include "ui/dialog/ComboBox.h"
+#include "ui/dialog/Edit.h"
 #include "ui/dialog/GroupBox.h"
 #include "ui/dialog/ListBox.h"
 #include "ui/dialog/RadioButton.h"
@@ -24,7 +25,7 @@ std::span<const ControlKind* const> ControlKinds()
 {
     static const std::array kKinds{
         &kGroupBoxKind, &kCheckBoxKind,  &kRadioButtonKind, &kPushButtonKind, &kStaticIconKind,
-        &kBlackFrameKind, &kStaticTextKind, &kListBoxKind, &kComboBoxKind,    &kScrollBarKind,
+        &kBlackFrameKind, &kStaticTextKind, &kListBoxKind, &kComboBoxKind,    &kScrollBarKind, &kEditKind,
     };
     return kKinds;
 }

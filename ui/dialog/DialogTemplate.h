@@ -18,6 +18,7 @@ enum class ControlClass : std::uint8_t {
     ListBox,   // LBS_SORT, LBS_NOTIFY, WS_VSCROLL; always single selection
     ComboBox,  // CBS_DROPDOWNLIST (no typing), CBS_SORT; cy is the height with the list dropped down
     ScrollBar, // SBS_VERT or SBS_HORZ
+    Edit,      // a one-line text field
 };
 
 struct ControlTemplate {

@@ -7,7 +7,11 @@
 #include "ui/dialog/TransferData.h"
 #include "ui/window/Messages.h"
 
+#include <QAbstractItemDelegate>
+#include <QFontMetrics>
+#include <QHash>
 #include <QListWidget>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -72,6 +76,47 @@ void PlaceListBox(QWidget& widget, const Rect& rect)
     list.setGeometry(rect.left, rect.top, rect.Width(), frame + rows * row);
 }
 
+// The width of the widest entry as the list draws it. The item view asks
+// its delegate for every entry, which lays each text out in full; for a long
+// list that takes longer than opening a dialog should. There each entry's
+// width is first summed from the advances of its characters (kept per
+// character), and only the widest few by that sum are laid out and asked of
+// the delegate: kerning and shaping move a text's width by far less than
+// the gaps between those few and the rest.
+int WidestEntry(QListWidget& list)
+{
+    constexpr int kMeasuredOneByOne = 1000;
+    constexpr std::size_t kCandidates = 32;
+    if (list.count() <= kMeasuredOneByOne)
+        return list.sizeHintForColumn(0);
+    const QFontMetrics metrics(list.font());
+    QHash<char16_t, int> advances;
+    std::vector<std::pair<int, int>> sums; // (summed width, row)
+    sums.reserve(static_cast<std::size_t>(list.count()));
+    for (int row = 0; row < list.count(); ++row) {
+        int sum = 0;
+        for (const QChar c : list.item(row)->text()) {
+            auto known = advances.constFind(c.unicode());
+            if (known == advances.constEnd())
+                known = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+            sum += *known;
+        }
+        sums.emplace_back(sum, row);
+    }
+    const std::size_t kept = std::min(kCandidates, sums.size());
+    std::partial_sort(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(kept), sums.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.font = list.font();
+    int widest = 0;
+    for (std::size_t i = 0; i < kept; ++i) {
+        const QModelIndex index = list.model()->index(sums[i].second, 0);
+        widest = std::max(widest, list.itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    return widest;
+}
+
 // The width a list box needs to show its widest entry whole, beside its
 // scroll bar when its entries are more than it can show at once.
 int NeededListWidth(QWidget& widget)
@@ -81,7 +126,7 @@ int NeededListWidth(QWidget& widget)
     if (list.count() == 0)
         return 0;
     const int frame = 2 * list.frameWidth();
-    int needed = list.sizeHintForColumn(0) + frame;
+    int needed = WidestEntry(list) + frame;
     const bool scrolls = list.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
                          (list.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                           list.sizeHintForRow(0) * list.count() > list.height() - frame);
@@ -117,9 +162,7 @@ void TListBox::Transfer(void* field, TransferDirection direction)
 {
     auto& data = *static_cast<ListData*>(field);
     if (direction == TransferDirection::SetData) {
-        ClearList();
-        for (const std::string& text : data.Strings)
-            AddString(text);
+        SetStrings(data.Strings);
         const std::string selected = data.GetSelString();
         int index = -1;
         if (!data.SelectedStrings.empty())
@@ -149,6 +192,26 @@ int TListBox::AddString(const std::string& text)
         index = SortedInsertIndex(EntriesOf(*list), entry);
     list->insertItem(index, entry);
     return index;
+}
+
+void TListBox::SetStrings(const std::vector<std::string>& texts)
+{
+    QListWidget* list = ListOf(Widget());
+    if (!list)
+        return;
+    const QSignalBlocker quiet(list);
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        entries.push_back(QString::fromStdString(text));
+    if (list->property(kSortedProperty).toBool())
+        std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItems(entries);
+    list->setUpdatesEnabled(true);
 }
 
 int TListBox::InsertString(const std::string& text, int index)

@@ -3,6 +3,7 @@
 #include "ui/dialog/Control.h"
 
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -36,6 +37,9 @@ public:
     // The index the string went to; -1 without a window.
     int AddString(const std::string& text);
     int InsertString(const std::string& text, int index); // -1 appends; no sorting
+    // Replaces every entry with the texts in one pass, in the order AddString
+    // one by one would give them, and clears the selection.
+    void SetStrings(const std::vector<std::string>& texts);
     int DeleteString(int index);                           // the count left, or -1
     void ClearList();
     int GetCount() const;
