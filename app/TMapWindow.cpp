@@ -162,7 +162,8 @@ double TMapWindow::MapProportion()
 void TMapWindow::PrepareFirstStart()
 {
     // One clock: the city of the system's zone.
-    const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{});
+    const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{},
+                                      worldtime::WorldCityData());
     const std::int64_t instant = ui::InstantOf(ProgramClock().Now()).value_or(0);
     if (const std::optional<std::string> city = worldtime::CityForZone(cities, ui::SystemTimeZoneName(), instant)) {
         ClockSlots[0].City = *city;

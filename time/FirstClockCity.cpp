@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace worldtime {
 
@@ -31,20 +32,22 @@ std::optional<std::string> CityForZone(const CityTable& table, std::string_view 
         return std::nullopt;
 
     // Names alone first: the database is read for other zones only when the
-    // table has no city in this one.
-    const std::string place = ZonePlace(zone);
-    std::optional<std::string> firstInZone;
+    // table has no city in this one. Of the zone's cities, the place it is
+    // named after (accents aside: "Sao Paulo" is "São Paulo"), else the
+    // largest.
+    const std::string place = table.FoldForSearch(ZonePlace(zone));
+    std::optional<CityRecord> largestInZone;
     for (int i = 0; i < table.Count(); ++i) {
-        const std::optional<CityRecord> city = table.At(i);
+        std::optional<CityRecord> city = table.At(i);
         if (!city || city->Zone != zone)
             continue;
-        if (BeforeComma(city->Name) == place)
+        if (table.FoldForSearch(BeforeComma(city->Name)) == place)
             return city->Name;
-        if (!firstInZone)
-            firstInZone = city->Name;
+        if (!largestInZone || city->Population > largestInZone->Population)
+            largestInZone = std::move(city);
     }
-    if (firstInZone)
-        return firstInZone;
+    if (largestInZone)
+        return largestInZone->Name;
 
     std::optional<std::string> nearest;
     long nearestDistance = std::numeric_limits<long>::max();

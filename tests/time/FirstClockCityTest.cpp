@@ -1,4 +1,7 @@
+// The one clock of a first start: the city of the system's zone.
 #include "time/FirstClockCity.h"
+#include "time/WorldCityData.h"
+#include "ui/resource/Resource.h"
 
 #include "CityFixture.h"
 #include "ProcessZone.h"
@@ -54,6 +57,23 @@ TEST(CityForZone, TheZonesOwnCityFirstThenTheNearestOffset)
     }
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(CityForZone(CityTable(std::span<const std::uint8_t>()), "Europe/Berlin", july));
+}
+
+TEST(CityForZone, TheWorldTableGivesTheZonesNamesakeAccentsAsideOrElseItsLargestCity)
+{
+    const ui::ResourceHandle classic = ui::LoadResource("CITYDATA_1", ui::RT_RCDATA);
+    ASSERT_TRUE(classic);
+    const CityTable table(classic->Lock(), WorldCityData());
+    const std::int64_t july = Utc(2026, 7, 15, 12, 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"America/Sao_Paulo", "São Paulo, Brazil"},
+        {"Europe/Helsinki", "Helsinki, Finland"},
+        {"Asia/Kathmandu", "Kathmandu, Nepal"},
+        {"Europe/Berlin", "Berlin, Germany"},            // the classic city, not a second Berlin
+        {"America/Los_Angeles", "Los Angeles, California"},
+    };
+    for (const auto& [zone, expected] : cases)
+        EXPECT_EQ(CityForZone(table, zone, july), std::optional<std::string>(expected)) << zone;
 }
 
 } // namespace

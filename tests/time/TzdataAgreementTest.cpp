@@ -4,6 +4,7 @@
 // either side) and at noon on the 15th of every month. The expectations come
 // from localtime_r under TZ, not from the library the program reads it with.
 #include "time/CityTable.h"
+#include "time/WorldCityData.h"
 #include "time/ClockDisplay.h"
 #include "time/ClockFace.h"
 #include "time/ClockTimeFormat.h"
@@ -154,7 +155,8 @@ protected:
         if (!resource_)
             GTEST_SKIP() << "the city table resource is not built in";
     }
-    CityTable Table() const { return CityTable(resource_->Lock()); }
+    // The classic cities and the world's.
+    CityTable Table() const { return CityTable(resource_->Lock(), WorldCityData()); }
 
 private:
     ui::ResourceHandle resource_;
