@@ -116,7 +116,7 @@ TEST_F(MapWindowTest, FirstStartOpensHalfThePrimaryScreenCentredWithTheSystemsCi
     const Case cases[] = {
         {"Europe/Paris", "Paris, France"},
         {"America/Los_Angeles", "Los Angeles, California"},
-        {"Asia/Kathmandu", "Bombay, India"}, // no city in the zone: the nearest offset
+        {"Asia/Kathmandu", "Kathmandu, Nepal"}, // a city of the world table
     };
     const char* saved = std::getenv("TZ");
     const std::string savedZone = saved ? saved : "";
