@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,8 @@
 namespace ui {
 
 namespace {
+
+bool installed = false;
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
 {
@@ -86,16 +89,22 @@ private:
 
 void CloseWindowsUnderModalRuns()
 {
-    static bool installed = false;
     if (installed || !qApp)
         return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
     installed = true;
-    // Lives as long as the process: the event dispatcher may hold it until
-    // the very end.
-    qApp->installNativeEventFilter(new CloseRequestFilter(x11->connection()));
+    static CloseRequestFilter* filter = nullptr;
+    filter = new CloseRequestFilter(x11->connection());
+    qApp->installNativeEventFilter(filter);
+    // Gone with the application object; its destructor takes it out of the
+    // event dispatcher.
+    qAddPostRoutine([] {
+        delete filter;
+        filter = nullptr;
+        installed = false;
+    });
 }
 
 } // namespace ui
