@@ -48,16 +48,15 @@ bool EnoughMemory(const FramePaintInputs& inputs)
     return freeKB >= floorKB;
 }
 
-// Draws a fresh base map into a new bitmap of the client area's size and
-// keeps it packed. The old bitmap goes first, so that a shortage of memory
-// is not made worse by it. Returns false when the bitmap or the memory could not be had; a
-// bitmap that was created stays in the cache until the next rebuild
-// replaces it.
+// Draws a fresh base map for the client area and keeps it packed. The old
+// bitmap goes first, so that a shortage of memory is not made worse by it.
+// Returns false when the bitmap or the memory could not be had; a bitmap
+// that was created stays in the cache until the next rebuild replaces it.
 bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::DrawingSurface& window,
                     ui::DrawingSurface& base)
 {
     cache.BaseBitmap = ui::Bitmap();
-    cache.BaseBitmap = window.CreateCompatibleBitmap(inputs.ClientSize.cx, inputs.ClientSize.cy);
+    cache.BaseBitmap = window.CreateCompatibleBitmapForBands(inputs.ClientSize.cx, inputs.ClientSize.cy);
     base.SelectBitmap(cache.BaseBitmap);
     if (cache.BaseBitmap.IsNull() || !EnoughMemory(inputs))
         return false;
@@ -66,11 +65,15 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     baseInputs.NumColors = inputs.NumColors;
     baseInputs.Geo = inputs.Geo;
     baseInputs.View = inputs.View;
-    DrawBaseMap(base, baseInputs);
     // Between rebuilds the base map is only read, a copy per paint; packed
     // into runs it takes a small part of a frame's memory, and the copy
-    // fills runs instead of moving every pixel.
-    cache.BaseBitmap = cache.BaseBitmap.Packed();
+    // fills runs instead of moving every pixel. Packed band by band as it
+    // is drawn, it never takes a whole frame's memory on top of the window's.
+    cache.BaseBitmap = cache.BaseBitmap.PackedInBands([&](const ui::Rect& band) {
+        const ui::Rect bands[] = {band};
+        const ui::Selection clip = base.ClipTo(bands);
+        DrawBaseMap(base, baseInputs);
+    });
     base.SelectBitmap(cache.BaseBitmap);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,10 @@ void FillWords(std::uint32_t* out, std::size_t count, std::uint32_t word)
 
 void SimulateBitmapFailure(bool fail) { g_simulateFailure = fail; }
 
-Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
+namespace {
+
+// Create's image, filled black or left as the system gives fresh memory.
+std::shared_ptr<QImage> NewImage(int width, int height, double devicePixelRatio, bool fill)
 {
     if (g_simulateFailure || width < 0 || height < 0)
         return {};
@@ -131,31 +135,67 @@ Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
     if (image->isNull())
         return {};
     image->setDevicePixelRatio(devicePixelRatio);
-    image->fill(Qt::black);
+    if (fill)
+        image->fill(Qt::black);
+    return image;
+}
 
+// Packing pays when it takes at most a quarter of the image: a run is two
+// words, so at most one run per eight pixels.
+std::size_t MostRuns(int width, int height)
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / 8;
+}
+
+// Fresh memory is all zero bits, which an RGB32 image shows as black; the
+// black it is filled with has the unused byte set, as Qt writes it.
+constexpr std::uint32_t kBlackPixel = 0xff000000u;
+
+// Gives the memory of an image's rows back to the system; they read as zero
+// bits afterwards. Only whole pages are given back, those that hold no byte
+// of a later row: the rows before `from` must be done with as well.
+void GiveBackRows(QImage& image, int from, int to)
+{
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto* bits = image.constBits();
+    const auto first = reinterpret_cast<std::uintptr_t>(bits + static_cast<qsizetype>(from) * image.bytesPerLine());
+    const auto last = reinterpret_cast<std::uintptr_t>(bits + static_cast<qsizetype>(to) * image.bytesPerLine());
+    const std::uintptr_t start = first / page * page;
+    const std::uintptr_t end = last / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
+} // namespace
+
+Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
+{
+    auto image = NewImage(width, height, devicePixelRatio, true);
+    if (!image)
+        return {};
     Bitmap bitmap;
     bitmap.image_ = std::move(image);
     bitmap.written_ = std::make_shared<WrittenNote>();
     return bitmap;
 }
 
-Bitmap Bitmap::Packed() const
+Bitmap Bitmap::CreateForBands(int width, int height, double devicePixelRatio)
 {
-    if (!image_ || image_->format() != QImage::Format_RGB32)
-        return *this;
+    auto image = NewImage(width, height, devicePixelRatio, false);
+    if (!image)
+        return {};
+    Bitmap bitmap;
+    bitmap.image_ = std::move(image);
+    bitmap.written_ = std::make_shared<WrittenNote>();
+    return bitmap;
+}
+
+bool Bitmap::AppendRuns(int from, int to, PackedRows& packed, std::size_t mostRuns) const
+{
     const QImage& image = *image_;
     const int width = image.width();
-    const int height = image.height();
-    // Packing pays when it takes at most a quarter of the image: a run is
-    // two words, so at most one run per eight pixels.
-    const std::size_t mostRuns = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / 8;
-    auto packed = std::make_shared<PackedRows>();
-    packed->width = width;
-    packed->height = height;
-    packed->ratio = image.devicePixelRatio();
-    packed->rowStart.reserve(static_cast<std::size_t>(height) + 1);
-    for (int y = 0; y < height; ++y) {
-        packed->rowStart.push_back(static_cast<std::uint32_t>(packed->runs.size()));
+    for (int y = from; y < to; ++y) {
+        packed.rowStart.push_back(static_cast<std::uint32_t>(packed.runs.size()));
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         int x = 0;
         while (x < width) {
@@ -163,17 +203,70 @@ Bitmap Bitmap::Packed() const
             int end = x + 1;
             while (end < width && row[end] == pixel)
                 ++end;
-            packed->runs.push_back(PackedRows::Run{static_cast<std::uint32_t>(end), pixel});
+            packed.runs.push_back(PackedRows::Run{static_cast<std::uint32_t>(end), pixel});
             x = end;
         }
-        if (packed->runs.size() > mostRuns)
-            return *this;
+        if (packed.runs.size() > mostRuns)
+            return false;
     }
+    return true;
+}
+
+std::shared_ptr<Bitmap::PackedRows> Bitmap::StartPacking() const
+{
+    auto packed = std::make_shared<PackedRows>();
+    packed->width = image_->width();
+    packed->height = image_->height();
+    packed->ratio = image_->devicePixelRatio();
+    packed->rowStart.reserve(static_cast<std::size_t>(packed->height) + 1);
+    return packed;
+}
+
+Bitmap Bitmap::FinishPacking(std::shared_ptr<PackedRows> packed)
+{
     packed->rowStart.push_back(static_cast<std::uint32_t>(packed->runs.size()));
     packed->runs.shrink_to_fit();
     Bitmap bitmap;
     bitmap.packed_ = std::move(packed);
     return bitmap;
+}
+
+Bitmap Bitmap::Packed() const
+{
+    if (!image_ || image_->format() != QImage::Format_RGB32)
+        return *this;
+    auto packed = StartPacking();
+    if (!AppendRuns(0, image_->height(), *packed, MostRuns(image_->width(), image_->height())))
+        return *this;
+    return FinishPacking(std::move(packed));
+}
+
+Bitmap Bitmap::PackedInBands(const BandPainter& draw, std::size_t bandBytes) const
+{
+    if (!image_ || image_->format() != QImage::Format_RGB32)
+        return *this;
+    QImage& image = *image_;
+    const int width = image.width();
+    const int height = image.height();
+    const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+    const int bandRows = static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1, static_cast<std::size_t>(height)));
+    const std::size_t mostRuns = MostRuns(width, height);
+    auto packed = StartPacking();
+    for (int top = 0; top < height; top += bandRows) {
+        const int bottom = std::min(top + bandRows, height);
+        for (int y = top; y < bottom; ++y)
+            FillWords(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), static_cast<std::size_t>(width), kBlackPixel);
+        draw(Rect{0, top, width, bottom});
+        if (!AppendRuns(top, bottom, *packed, mostRuns)) {
+            // Too many runs: the picture is kept whole, as an image.
+            packed.reset();
+            image.fill(Qt::black);
+            draw(Rect{0, 0, width, height});
+            return *this;
+        }
+        GiveBackRows(image, top, bottom);
+    }
+    return FinishPacking(std::move(packed));
 }
 
 void Bitmap::ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool andWith, std::uint32_t mask) const

@@ -3,7 +3,9 @@
 #include "ui/draw/Colour.h"
 #include "ui/draw/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +30,9 @@ public:
     // negative one, an image too large to allocate, or a simulated failure
     // gives a null bitmap. A ratio that is not a positive number counts as 1.
     static Bitmap Create(int width, int height, double devicePixelRatio = 1.0);
+    // The same, for a picture that PackedInBands draws: its pixels take no
+    // memory until a band of them is drawn, and read as black till then.
+    static Bitmap CreateForBands(int width, int height, double devicePixelRatio = 1.0);
 
     bool IsNull() const { return !image_ && !packed_; }
     int Width() const;   // device pixels; 0 for a null bitmap
@@ -41,6 +46,22 @@ public:
     // is called on keeps its image.
     Bitmap Packed() const;
     bool IsPacked() const { return packed_ != nullptr; }
+    // Draws a picture into this bitmap a band of rows at a time and packs
+    // each band as soon as it is drawn, giving its memory back before the
+    // next: the whole picture never takes its full size in memory. draw is
+    // called with each band's device rectangle, top to bottom, and must
+    // draw the picture as far as it falls inside the band (under a clip),
+    // just as it would draw it whole, and nothing outside. Each band is
+    // black when draw is called. Gives the packed picture, or, when packing
+    // would not pay (as for Packed), this bitmap with the picture drawn
+    // whole in one more call. This bitmap's pixels are not kept otherwise.
+    // Nothing is drawn into a null or packed bitmap, and it is given back.
+    // A band takes about bandBytes of memory, whole rows, at least one.
+    // Each band is drawn with all of the picture's calls, clipped: fewer
+    // bands draw faster, smaller ones hold less memory at once.
+    using BandPainter = std::function<void(const Rect& deviceBand)>;
+    static constexpr std::size_t kBandBytes = std::size_t{2} << 20;
+    Bitmap PackedInBands(const BandPainter& draw, std::size_t bandBytes = kBandBytes) const;
     // Writes count pixels of packed row y from column x on into out, as
     // RGB32 words; with andWith set, ANDs them into what out holds. Each
     // pixel is ANDed with mask first. Rows and columns must lie inside the
@@ -85,6 +106,10 @@ public:
 
 private:
     struct PackedRows;
+    // Packing, a band of rows after another.
+    std::shared_ptr<PackedRows> StartPacking() const;
+    bool AppendRuns(int from, int to, PackedRows& packed, std::size_t mostRuns) const;
+    static Bitmap FinishPacking(std::shared_ptr<PackedRows> packed);
     struct WrittenNote;
     std::shared_ptr<QImage> image_;
     std::shared_ptr<WrittenNote> written_; // made with the image

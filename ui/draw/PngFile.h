@@ -25,7 +25,14 @@ struct PngCompression {
     Filter filter = Filter::Sub;
     Strategy strategy = Strategy::Rle;
     int level = 6; // zlib's 0 (stored) to 9
+    // How many threads deflate the picture, in pieces of rows joined into one
+    // stream (see JoinedDeflate); 0 for one per processor, at most
+    // kMostPngThreads. With 1, or with the Average, Paeth and Adaptive
+    // filters, libpng writes the picture as one stream on the calling thread.
+    int threads = 0;
 };
+
+inline constexpr int kMostPngThreads = 8;
 
 // Gives row y (0 to height - 1) of a picture as RGB32 pixels, 0xffRRGGBB
 // words; the row must stay readable until the next call.
