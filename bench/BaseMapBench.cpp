@@ -2,7 +2,8 @@
 // and memory surface, the map transform, and the whole base map with borders
 // and grid from the shipped geodata; then the same drawn whole and packed,
 // and drawn and packed band by band as the paint does it, with bands of a
-// few sizes (band_bytes 0: drawn whole, then packed).
+// few sizes (band_bytes 0: the bitmap's own choice; 1: drawn whole into a
+// full-size bitmap, then packed).
 #include "map/BaseMap.h"
 #include "map/GeoData.h"
 #include "map/MapTransform.h"
@@ -64,7 +65,7 @@ void BaseMapRebuildPacked(benchmark::State& state)
     for (auto _ : state) {
         const std::unique_ptr<ui::DrawingSurface> base = window.CreateCompatibleSurface();
         ui::Bitmap packed;
-        if (bandBytes == 0) {
+        if (bandBytes == 1) {
             const ui::Bitmap bitmap = window.CreateCompatibleBitmap(width, height);
             base->SelectBitmap(bitmap);
             map::SetMapTransform(*base, inputs.View, width, height);
@@ -90,7 +91,7 @@ void PackedChoices(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"width", "height", "band_bytes"});
     for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}, {3840, 2160}, {7680, 4320}})
-        for (const long bandBytes : {0L, 512L << 10, 1L << 20, 2L << 20, 4L << 20})
+        for (const long bandBytes : {1L, 0L, 1L << 20, 2L << 20, 4L << 20, 8L << 20})
             benchmark->Args({width, height, bandBytes});
 }
 

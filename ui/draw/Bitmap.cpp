@@ -147,6 +147,13 @@ std::size_t MostRuns(int width, int height)
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / 8;
 }
 
+// The bounds of PackedInBands' own choice of band: measured with the
+// BaseMap benchmark, bands from 2 MiB on draw about as fast as the picture
+// drawn whole and then packed, and bands of 4 MiB faster (they stay in the
+// processor's caches while they are drawn and packed).
+constexpr std::size_t kFewestBandBytes = std::size_t{2} << 20;
+constexpr std::size_t kMostBandBytes = std::size_t{4} << 20;
+
 // Fresh memory is all zero bits, which an RGB32 image shows as black; the
 // black it is filled with has the unused byte set, as Qt writes it.
 constexpr std::uint32_t kBlackPixel = 0xff000000u;
@@ -249,6 +256,8 @@ Bitmap Bitmap::PackedInBands(const BandPainter& draw, std::size_t bandBytes) con
     const int width = image.width();
     const int height = image.height();
     const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+    if (bandBytes == 0)
+        bandBytes = std::clamp(rowBytes * static_cast<std::size_t>(height) / 4, kFewestBandBytes, kMostBandBytes);
     const int bandRows = static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1, static_cast<std::size_t>(height)));
     const std::size_t mostRuns = MostRuns(width, height);
     auto packed = StartPacking();

@@ -56,12 +56,12 @@ public:
     // would not pay (as for Packed), this bitmap with the picture drawn
     // whole in one more call. This bitmap's pixels are not kept otherwise.
     // Nothing is drawn into a null or packed bitmap, and it is given back.
-    // A band takes about bandBytes of memory, whole rows, at least one.
-    // Each band is drawn with all of the picture's calls, clipped: fewer
-    // bands draw faster, smaller ones hold less memory at once.
+    // A band takes about bandBytes of memory, whole rows, at least one; 0
+    // for a quarter of the picture, but 2 MiB to 4 MiB. Each band is drawn
+    // with all of the picture's calls, clipped: fewer bands draw faster,
+    // smaller ones hold less memory at once.
     using BandPainter = std::function<void(const Rect& deviceBand)>;
-    static constexpr std::size_t kBandBytes = std::size_t{2} << 20;
-    Bitmap PackedInBands(const BandPainter& draw, std::size_t bandBytes = kBandBytes) const;
+    Bitmap PackedInBands(const BandPainter& draw, std::size_t bandBytes = 0) const;
     // Writes count pixels of packed row y from column x on into out, as
     // RGB32 words; with andWith set, ANDs them into what out holds. Each
     // pixel is ANDed with mask first. Rows and columns must lie inside the

@@ -466,6 +466,87 @@ TEST(DrawingSurfaceCopy, PackingKeepsPicturesThatWouldNotShrink)
     EXPECT_EQ(intoPacked.SelectedBitmap().PixelAt(5, 5), RGB(1, 2, 3));
 }
 
+// A map-like picture under the world mapping: a filled and outlined
+// polygon that winds over itself, dotted and solid lines, cut by every edge.
+void DrawMapLikePicture(DrawingSurface& surface, int width, int height)
+{
+    SetWorldMapping(surface, width, height);
+    surface.FillRect(Rect{-16000, 15111, 16001, -14578}, Brush{kBlue});
+    const Selection fill = surface.SetPolyFillMode(FillMode::Winding);
+    const Selection brush = surface.SelectBrush(Brush{RGB(0, 160, 0)});
+    const Point land[] = {{-17000, 9000}, {3000, 16000}, {12000, -2000}, {-9000, -15000}, {1000, 12000}, {9000, 3000}};
+    surface.Polygon(land);
+    const Selection dotted = surface.SelectPen(Pen{PenStyle::Dotted, 1, RGB(128, 128, 128)});
+    const Selection transparent = surface.SetBackgroundMode(BackgroundMode::Transparent);
+    for (int x = -16000; x <= 16000; x += 2667)
+        surface.Line(Point{x, -15111}, Point{x + 500, 15111});
+    const Selection solid = surface.SelectPen(Pen{PenStyle::Solid, 1, kRed});
+    surface.Line(Point{-16000, 0}, Point{16001, 37});
+}
+
+TEST(DrawingSurfaceCopy, PackedInBandsGivesThePictureDrawnWhole)
+{
+    constexpr int kWidth = 211;
+    constexpr int kHeight = 97;
+    struct Case {
+        double ratio;
+        std::size_t bandBytes; // 1: a row per band
+    };
+    const Case cases[] = {{1.0, 1}, {1.0, 7 * 211 * 4}, {1.5, 13 * 317 * 4}, {2.0, 0}, {1.0, std::size_t{1} << 30}};
+    for (const Case& c : cases) {
+        DrawingSurface whole(Bitmap::Create(kWidth, kHeight, c.ratio));
+        DrawMapLikePicture(whole, kWidth, kHeight);
+
+        const Bitmap canvas = Bitmap::CreateForBands(kWidth, kHeight, c.ratio);
+        DrawingSurface surface(canvas);
+        int nextRow = 0;
+        const Bitmap packed = canvas.PackedInBands(
+            [&](const Rect& band) {
+                EXPECT_EQ(band.top, nextRow);
+                EXPECT_EQ(band.left, 0);
+                EXPECT_EQ(band.right, canvas.Width());
+                nextRow = band.bottom;
+                const Rect bands[] = {band};
+                const Selection clip = surface.ClipTo(bands);
+                DrawMapLikePicture(surface, kWidth, kHeight);
+            },
+            c.bandBytes);
+        EXPECT_EQ(nextRow, canvas.Height()) << c.ratio << " " << c.bandBytes;
+        ASSERT_TRUE(packed.IsPacked()) << c.ratio << " " << c.bandBytes;
+        ASSERT_EQ(packed.Width(), whole.SelectedBitmap().Width());
+        ASSERT_EQ(packed.Height(), whole.SelectedBitmap().Height());
+        EXPECT_EQ(packed.DevicePixelRatio(), c.ratio);
+        int differ = 0;
+        for (int y = 0; y < packed.Height(); ++y)
+            for (int x = 0; x < packed.Width(); ++x)
+                differ += packed.PixelAt(x, y) != whole.SelectedBitmap().PixelAt(x, y);
+        EXPECT_EQ(differ, 0) << c.ratio << " " << c.bandBytes;
+    }
+}
+
+TEST(DrawingSurfaceCopy, PackedInBandsKeepsAPictureThatWouldNotShrinkWhole)
+{
+    const auto drawStripes = [](DrawingSurface& surface) {
+        for (int x = 0; x < 64; x += 2)
+            surface.FillRect(Rect{x, 0, x + 1, 16}, Brush{kWhite});
+    };
+    const Bitmap canvas = Bitmap::CreateForBands(64, 16);
+    DrawingSurface surface(canvas);
+    const Bitmap kept = canvas.PackedInBands(
+        [&](const Rect& band) {
+            const Rect bands[] = {band};
+            const Selection clip = surface.ClipTo(bands);
+            drawStripes(surface);
+        },
+        64 * 4);
+    EXPECT_FALSE(kept.IsPacked());
+    EXPECT_TRUE(kept.SharesPixelsWith(canvas));
+    Canvas whole(64, 16, kBlack);
+    drawStripes(whole.surface);
+    EXPECT_EQ(kept.Image(), whole.bitmap.Image());
+    EXPECT_TRUE(Bitmap{}.PackedInBands([](const Rect&) { ADD_FAILURE() << "drawn into a null bitmap"; }).IsNull());
+}
+
 TEST(DrawingSurfaceCopy, EachSurfaceConvertsThroughItsOwnMapping)
 {
     // Both in tenths of a pixel, the source with its y axis down and the

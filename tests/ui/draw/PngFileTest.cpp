@@ -60,9 +60,9 @@ std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at)
 }
 
 // The file's IDAT chunks joined, inflated as one zlib stream with its
-// checksum checked: the size of the scanlines, or -1 when the stream is not
-// whole and valid or a chunk's checksum is wrong.
-long InflatedSize(const std::string& path)
+// checksum checked: the size of the scanlines (at most mostBytes), or -1
+// when the stream is not whole and valid or a chunk's checksum is wrong.
+long InflatedSize(const std::string& path, std::size_t mostBytes)
 {
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
@@ -79,7 +79,7 @@ long InflatedSize(const std::string& path)
                           bytes.begin() + static_cast<long>(at + 8 + length));
         at += 12 + length;
     }
-    std::vector<unsigned char> out(64 << 20);
+    std::vector<unsigned char> out(mostBytes + 1);
     uLongf size = out.size();
     if (uncompress(out.data(), &size, stream.data(), stream.size()) != Z_OK)
         return -1;
@@ -102,7 +102,8 @@ protected:
         EXPECT_FALSE(decodedOurs.hasAlphaChannel()) << name;
         EXPECT_EQ(decodedOurs.convertToFormat(QImage::Format_RGB32), decodedQt.convertToFormat(QImage::Format_RGB32))
             << name;
-        EXPECT_EQ(InflatedSize(ours), static_cast<long>(bitmap.Height()) * (1 + 3 * bitmap.Width())) << name;
+        const long scanlines = static_cast<long>(bitmap.Height()) * (1 + 3 * bitmap.Width());
+        EXPECT_EQ(InflatedSize(ours, static_cast<std::size_t>(scanlines)), scanlines) << name;
     }
 
     QTemporaryDir folder_;
