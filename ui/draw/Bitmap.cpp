@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
 #include <limits>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace ui {
@@ -159,15 +161,15 @@ constexpr std::size_t kMostBandBytes = std::size_t{4} << 20;
 constexpr std::uint32_t kBlackPixel = 0xff000000u;
 
 // Gives the memory of an image's rows back to the system; they read as zero
-// bits afterwards. Only whole pages are given back, those that hold no byte
-// of a later row: the rows before `from` must be done with as well.
+// bits afterwards. Only the pages that lie wholly within the rows are given
+// back, since bands beside them may still be drawn.
 void GiveBackRows(QImage& image, int from, int to)
 {
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto* bits = image.constBits();
     const auto first = reinterpret_cast<std::uintptr_t>(bits + static_cast<qsizetype>(from) * image.bytesPerLine());
     const auto last = reinterpret_cast<std::uintptr_t>(bits + static_cast<qsizetype>(to) * image.bytesPerLine());
-    const std::uintptr_t start = first / page * page;
+    const std::uintptr_t start = (first + page - 1) / page * page;
     const std::uintptr_t end = last / page * page;
     if (end > start)
         madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
@@ -248,34 +250,78 @@ Bitmap Bitmap::Packed() const
     return FinishPacking(std::move(packed));
 }
 
-Bitmap Bitmap::PackedInBands(const BandPainter& draw, std::size_t bandBytes) const
+Bitmap Bitmap::PackedInBands(const BandPainter& draw, int painters, std::size_t bandBytes) const
 {
     if (!image_ || image_->format() != QImage::Format_RGB32)
         return *this;
     QImage& image = *image_;
     const int width = image.width();
     const int height = image.height();
+    painters = std::max(painters, 1);
     const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
-    if (bandBytes == 0)
-        bandBytes = std::clamp(rowBytes * static_cast<std::size_t>(height) / 4, kFewestBandBytes, kMostBandBytes);
-    const int bandRows = static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1, static_cast<std::size_t>(height)));
+    if (bandBytes == 0) {
+        // The bands drawn at once share the memory of one.
+        bandBytes = std::clamp(rowBytes * static_cast<std::size_t>(height) / 4, kFewestBandBytes, kMostBandBytes) /
+                    static_cast<std::size_t>(painters);
+    }
+    const int bandRows =
+        static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1, static_cast<std::size_t>(height)));
+    const int bandCount = (height + bandRows - 1) / bandRows;
     const std::size_t mostRuns = MostRuns(width, height);
-    auto packed = StartPacking();
-    for (int top = 0; top < height; top += bandRows) {
-        const int bottom = std::min(top + bandRows, height);
-        for (int y = top; y < bottom; ++y)
-            FillWords(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), static_cast<std::size_t>(width), kBlackPixel);
-        draw(Rect{0, top, width, bottom});
-        if (!AppendRuns(top, bottom, *packed, mostRuns)) {
-            // Too many runs: the picture is kept whole, as an image.
-            packed.reset();
-            image.fill(Qt::black);
-            draw(Rect{0, 0, width, height});
-            return *this;
+
+    // Each band is packed on its own, then the bands are joined in order.
+    std::vector<PackedRows> bands(static_cast<std::size_t>(bandCount));
+    std::atomic<int> nextBand{0};
+    std::atomic<std::size_t> runs{0};
+    std::atomic<bool> tooManyRuns{false};
+    // Taken once here: asking the image for writable rows counts as a
+    // change to it, which only one thread may make.
+    uchar* const bits = image.bits();
+    const auto work = [&](int painter) {
+        for (int band = nextBand++; band < bandCount && !tooManyRuns; band = nextBand++) {
+            const int top = band * bandRows;
+            const int bottom = std::min(top + bandRows, height);
+            for (int y = top; y < bottom; ++y)
+                FillWords(reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y) * image.bytesPerLine()),
+                          static_cast<std::size_t>(width), kBlackPixel);
+            draw(painter, Rect{0, top, width, bottom});
+            PackedRows& packed = bands[static_cast<std::size_t>(band)];
+            if (!AppendRuns(top, bottom, packed, mostRuns) || (runs += packed.runs.size()) > mostRuns) {
+                tooManyRuns = true;
+                return;
+            }
+            GiveBackRows(image, top, bottom);
         }
-        GiveBackRows(image, top, bottom);
+    };
+    std::vector<std::thread> helpers;
+    for (int painter = 1; painter < std::min(painters, bandCount); ++painter)
+        helpers.emplace_back(work, painter);
+    work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (tooManyRuns) {
+        // Too many runs: the picture is kept whole, as an image.
+        bands.clear();
+        image.fill(Qt::black);
+        draw(0, Rect{0, 0, width, height});
+        return *this;
+    }
+    auto packed = StartPacking();
+    packed->runs.reserve(runs);
+    for (const PackedRows& band : bands) {
+        const auto offset = static_cast<std::uint32_t>(packed->runs.size());
+        for (const std::uint32_t start : band.rowStart)
+            packed->rowStart.push_back(offset + start);
+        packed->runs.insert(packed->runs.end(), band.runs.begin(), band.runs.end());
     }
     return FinishPacking(std::move(packed));
+}
+
+Bitmap Bitmap::View() const
+{
+    if (!image_)
+        return {};
+    return Columns(0, image_->width(), true);
 }
 
 void Bitmap::ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool andWith, std::uint32_t mask) const
@@ -328,7 +374,9 @@ Bitmap Bitmap::TopRows(int rows) const
     return bitmap;
 }
 
-Bitmap Bitmap::Columns(int x, int width) const
+Bitmap Bitmap::Columns(int x, int width) const { return Columns(x, width, false); }
+
+Bitmap Bitmap::Columns(int x, int width, bool alwaysAView) const
 {
     if (!image_)
         return {};
@@ -336,7 +384,7 @@ Bitmap Bitmap::Columns(int x, int width) const
     const int right = std::min(x + std::max(width, 0), image_->width());
     if (left >= right)
         return {};
-    if (left == 0 && right == image_->width())
+    if (left == 0 && right == image_->width() && !alwaysAView)
         return *this;
     uchar* first = image_->bits() + static_cast<qsizetype>(left) * 4;
     QImage view(first, right - left, image_->height(), image_->bytesPerLine(), image_->format());

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -490,29 +493,47 @@ TEST(DrawingSurfaceCopy, PackedInBandsGivesThePictureDrawnWhole)
     constexpr int kHeight = 97;
     struct Case {
         double ratio;
+        int painters;
         std::size_t bandBytes; // 1: a row per band
     };
-    const Case cases[] = {{1.0, 1}, {1.0, 7 * 211 * 4}, {1.5, 13 * 317 * 4}, {2.0, 0}, {1.0, std::size_t{1} << 30}};
+    const Case cases[] = {{1.0, 1, 1},         {1.0, 1, 7 * 211 * 4}, {1.5, 1, 13 * 317 * 4},
+                          {2.0, 1, 0},         {1.0, 1, std::size_t{1} << 30},
+                          {1.0, 3, 1},         {1.5, 4, 5 * 317 * 4}, {2.0, 8, 0}};
     for (const Case& c : cases) {
+        const std::string name = std::to_string(c.ratio) + " " + std::to_string(c.painters) + " " +
+                                 std::to_string(c.bandBytes);
         DrawingSurface whole(Bitmap::Create(kWidth, kHeight, c.ratio));
         DrawMapLikePicture(whole, kWidth, kHeight);
 
         const Bitmap canvas = Bitmap::CreateForBands(kWidth, kHeight, c.ratio);
-        DrawingSurface surface(canvas);
-        int nextRow = 0;
+        std::vector<std::unique_ptr<DrawingSurface>> surfaces;
+        for (int painter = 0; painter < c.painters; ++painter)
+            surfaces.push_back(std::make_unique<DrawingSurface>(canvas.View()));
+        std::mutex mutex;
+        std::vector<Rect> drawn;
         const Bitmap packed = canvas.PackedInBands(
-            [&](const Rect& band) {
-                EXPECT_EQ(band.top, nextRow);
-                EXPECT_EQ(band.left, 0);
-                EXPECT_EQ(band.right, canvas.Width());
-                nextRow = band.bottom;
+            [&](int painter, const Rect& band) {
+                {
+                    const std::lock_guard lock(mutex);
+                    drawn.push_back(band);
+                }
+                DrawingSurface& surface = *surfaces.at(static_cast<std::size_t>(painter));
                 const Rect bands[] = {band};
                 const Selection clip = surface.ClipTo(bands);
                 DrawMapLikePicture(surface, kWidth, kHeight);
             },
-            c.bandBytes);
-        EXPECT_EQ(nextRow, canvas.Height()) << c.ratio << " " << c.bandBytes;
-        ASSERT_TRUE(packed.IsPacked()) << c.ratio << " " << c.bandBytes;
+            c.painters, c.bandBytes);
+        // The bands cover every row once, each the bitmap's width.
+        std::sort(drawn.begin(), drawn.end(), [](const Rect& a, const Rect& b) { return a.top < b.top; });
+        int nextRow = 0;
+        for (const Rect& band : drawn) {
+            EXPECT_EQ(band.top, nextRow) << name;
+            EXPECT_EQ(band.left, 0) << name;
+            EXPECT_EQ(band.right, canvas.Width()) << name;
+            nextRow = band.bottom;
+        }
+        EXPECT_EQ(nextRow, canvas.Height()) << name;
+        ASSERT_TRUE(packed.IsPacked()) << name;
         ASSERT_EQ(packed.Width(), whole.SelectedBitmap().Width());
         ASSERT_EQ(packed.Height(), whole.SelectedBitmap().Height());
         EXPECT_EQ(packed.DevicePixelRatio(), c.ratio);
@@ -520,7 +541,7 @@ TEST(DrawingSurfaceCopy, PackedInBandsGivesThePictureDrawnWhole)
         for (int y = 0; y < packed.Height(); ++y)
             for (int x = 0; x < packed.Width(); ++x)
                 differ += packed.PixelAt(x, y) != whole.SelectedBitmap().PixelAt(x, y);
-        EXPECT_EQ(differ, 0) << c.ratio << " " << c.bandBytes;
+        EXPECT_EQ(differ, 0) << name;
     }
 }
 
@@ -533,18 +554,18 @@ TEST(DrawingSurfaceCopy, PackedInBandsKeepsAPictureThatWouldNotShrinkWhole)
     const Bitmap canvas = Bitmap::CreateForBands(64, 16);
     DrawingSurface surface(canvas);
     const Bitmap kept = canvas.PackedInBands(
-        [&](const Rect& band) {
+        [&](int, const Rect& band) {
             const Rect bands[] = {band};
             const Selection clip = surface.ClipTo(bands);
             drawStripes(surface);
         },
-        64 * 4);
+        1, 64 * 4);
     EXPECT_FALSE(kept.IsPacked());
     EXPECT_TRUE(kept.SharesPixelsWith(canvas));
     Canvas whole(64, 16, kBlack);
     drawStripes(whole.surface);
     EXPECT_EQ(kept.Image(), whole.bitmap.Image());
-    EXPECT_TRUE(Bitmap{}.PackedInBands([](const Rect&) { ADD_FAILURE() << "drawn into a null bitmap"; }).IsNull());
+    EXPECT_TRUE(Bitmap{}.PackedInBands([](int, const Rect&) { ADD_FAILURE() << "drawn into a null bitmap"; }).IsNull());
 }
 
 TEST(DrawingSurfaceCopy, EachSurfaceConvertsThroughItsOwnMapping)
