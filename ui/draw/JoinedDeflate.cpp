@@ -67,10 +67,10 @@ public:
     Deflater& operator=(const Deflater&) = delete;
 
     // Deflates the piece's bytes into its compressed share, with room in
-    // front for the zlib header; the bytes are let go.
+    // front for the zlib header; the bytes' buffer is left in the piece.
     void Compress(Piece& piece)
     {
-        const std::vector<std::uint8_t> bytes = std::move(piece.bytes);
+        const std::vector<std::uint8_t>& bytes = piece.bytes;
         piece.length = static_cast<uLong>(bytes.size());
         piece.adler = adler32(adler32(0, nullptr, 0), bytes.data(), static_cast<uInt>(bytes.size()));
         if (!ready_ || deflateReset(&stream_) != Z_OK) {
@@ -134,6 +134,16 @@ struct JoinedDeflate::Shared {
     bool wroteHeader = false;
     uLong adler = 1;
 
+    std::vector<std::vector<std::uint8_t>> spares; // under the lock
+
+    // Keeps the piece's input buffer for a later piece; under the lock.
+    void SpareOf(Piece& piece)
+    {
+        piece.bytes.clear();
+        spares.push_back(std::move(piece.bytes));
+        piece.bytes = {};
+    }
+
     Piece* NextToStart()
     {
         for (const auto& piece : pieces)
@@ -155,6 +165,7 @@ struct JoinedDeflate::Shared {
             lock.unlock();
             deflater.Compress(*piece);
             lock.lock();
+            SpareOf(*piece);
             piece->done = true;
             pieceDone.notify_all();
         }
@@ -250,6 +261,7 @@ bool JoinedDeflate::Add(std::vector<std::uint8_t> bytes, bool last)
     piece->last = last;
     if (shared.ownDeflater) {
         shared.ownDeflater->Compress(*piece);
+        shared.SpareOf(*piece);
         shared.Write(*piece);
         return !shared.failed;
     }
@@ -260,6 +272,16 @@ bool JoinedDeflate::Add(std::vector<std::uint8_t> bytes, bool last)
     shared.workToDo.notify_one();
     shared.WriteFinished(shared.mostInFlight);
     return !shared.failed;
+}
+
+std::vector<std::uint8_t> JoinedDeflate::SpareBuffer()
+{
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->spares.empty())
+        return {};
+    std::vector<std::uint8_t> buffer = std::move(shared_->spares.back());
+    shared_->spares.pop_back();
+    return buffer;
 }
 
 bool JoinedDeflate::Finish()

@@ -35,6 +35,10 @@ public:
     // (the sink refused, or zlib found no memory); later pieces are then
     // dropped.
     bool Add(std::vector<std::uint8_t> piece, bool last);
+    // An empty buffer for the next piece: one that an earlier piece was
+    // given in, when there is one, so that the memory is reused rather
+    // than asked for and cleared again.
+    std::vector<std::uint8_t> SpareBuffer();
     // Waits for every piece and hands the rest of the stream to the sink.
     // True when the whole stream reached the sink, ended by a last piece.
     bool Finish();

@@ -119,43 +119,31 @@ constexpr int kBytesPerPixel = 3;
 void FilterRow(PngCompression::Filter filter, const std::uint32_t* row, const std::uint32_t* above, int width,
                std::uint8_t* out)
 {
-    const auto channels = [](std::uint32_t pixel) {
-        return std::array<std::uint8_t, kBytesPerPixel>{static_cast<std::uint8_t>(pixel >> 16),
-                                                       static_cast<std::uint8_t>(pixel >> 8),
-                                                       static_cast<std::uint8_t>(pixel)};
+    if (filter == PngCompression::Filter::Up && !above)
+        filter = PngCompression::Filter::None; // nothing above the first row
+    // What each pixel's channels are taken from: nothing, the pixel to the
+    // left, or the one above.
+    const auto write = [&](auto before) {
+        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+            const std::uint32_t now = row[x];
+            const std::uint32_t from = before(x);
+            out[0] = static_cast<std::uint8_t>((now >> 16) - (from >> 16));
+            out[1] = static_cast<std::uint8_t>((now >> 8) - (from >> 8));
+            out[2] = static_cast<std::uint8_t>(now - from);
+        }
     };
     switch (filter) {
-    case PngCompression::Filter::Sub: {
+    case PngCompression::Filter::Sub:
         *out++ = PNG_FILTER_VALUE_SUB;
-        std::uint32_t left = 0;
-        for (int x = 0; x < width; ++x) {
-            const auto now = channels(row[x]);
-            const auto before = channels(left);
-            for (int c = 0; c < kBytesPerPixel; ++c)
-                *out++ = static_cast<std::uint8_t>(now[c] - before[c]);
-            left = row[x];
-        }
+        write([row](int x) { return x > 0 ? row[x - 1] : 0u; });
         return;
-    }
     case PngCompression::Filter::Up:
-        if (above) {
-            *out++ = PNG_FILTER_VALUE_UP;
-            for (int x = 0; x < width; ++x) {
-                const auto now = channels(row[x]);
-                const auto before = channels(above[x]);
-                for (int c = 0; c < kBytesPerPixel; ++c)
-                    *out++ = static_cast<std::uint8_t>(now[c] - before[c]);
-            }
-            return;
-        }
-        // The first row has nothing above it: Up is the same as None there.
-        [[fallthrough]];
+        *out++ = PNG_FILTER_VALUE_UP;
+        write([above](int x) { return above[x]; });
+        return;
     default:
         *out++ = PNG_FILTER_VALUE_NONE;
-        for (int x = 0; x < width; ++x) {
-            const auto now = channels(row[x]);
-            out = std::copy(now.begin(), now.end(), out);
-        }
+        write([](int) { return 0u; });
         return;
     }
 }
@@ -216,7 +204,8 @@ std::string WriteJoined(std::FILE* file, int width, int height, const PngRowSour
     bool going = true;
     for (int top = 0; going && top < height; top += pieceRows) {
         const int count = std::min(pieceRows, height - top);
-        std::vector<std::uint8_t> piece(lineBytes * static_cast<std::size_t>(count));
+        std::vector<std::uint8_t> piece = stream.SpareBuffer();
+        piece.resize(lineBytes * static_cast<std::size_t>(count));
         for (int y = 0; y < count; ++y) {
             const std::uint32_t* row = rows(top + y);
             FilterRow(compression.filter, row, above.empty() ? nullptr : above.data(), width,

@@ -21,7 +21,10 @@ struct PngCompression {
     // Measured with the PngWrite benchmark on a 1920 x 1080 map: a quarter of
     // the time of Qt's writer (libpng's adaptive filter, default deflate) for
     // a file about as large; the UP filter comes close behind, the others
-    // and the other strategies take two to four times as long.
+    // and the other strategies take two to four times as long. Deflated in
+    // pieces on a thread per processor, the same map takes a third of
+    // libpng's time for its one stream at 1920 x 1080 and a quarter or less
+    // at 7680 x 4320, for a file at most 4% larger.
     Filter filter = Filter::Sub;
     Strategy strategy = Strategy::Rle;
     int level = 6; // zlib's 0 (stored) to 9
