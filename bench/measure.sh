@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Whole-process figures of Orla Vex, for one or more builds side by side:
 #
-#   1. the render tool against xplanet, in pairs (render, xplanet, render, ...):
-#      wall time of each run and its peak resident memory (/usr/bin/time -v),
-#      medians and the median of the pair-by-pair ratios;
+#   1. the render tool against xplanet at the same moment (12:30 UTC on 21 June 2026),
+#      at 1920x1080, 3840x2160 and 7680x4320, in pairs (render, xplanet, the next
+#      build's render, xplanet, ...): wall time of each run and its peak resident
+#      memory (/usr/bin/time -v), medians and the median of the pair-by-pair
+#      ratios, then the figures of each build in one line each;
 #   2. the running program's resident memory with twelve clocks, a while
 #      after it has started, and the CPU time its start-up took;
 #   3. the CPU time of the live 15-second tick: the program's user + system
@@ -70,35 +72,64 @@ timed() {
 
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors"
 
-# 1. Render against xplanet.
+# 1. Render against xplanet, at one moment: the render's settings put the
+# computer on Greenwich time, so its local 12:30 is xplanet's 12:30 GMT.
+render_moment="2026-06-21 12:30:00"
+xplanet_moment=20260621.123000
+render_config=$work/render-config
+mkdir -p "$render_config/orlavex"
+printf '[TimeZone]\nTimeZone=19\nDayLight=0\n' >"$render_config/orlavex/OVEX.INI"
+render_sizes=(1920x1080 3840x2160 7680x4320)
 if [ "$render" = 0 ]; then
   :
 elif command -v xplanet >/dev/null; then
   echo
-  echo "## orlavex-render against xplanet (-projection rectangular -num_times 1 -starfreq 0), default settings"
+  echo "## orlavex-render against xplanet (-projection rectangular -num_times 1 -starfreq 0 -date $xplanet_moment), default settings on Greenwich time"
   printf '%-40s %-10s %8s %8s %9s %9s %9s %9s\n' build size wall_s xpl_s wall/xpl peak_MiB xpl_MiB peak/xpl
-  for size in 1920x1080 7680x4320; do
+  for size in "${render_sizes[@]}"; do
     n=$runs
     [ "$size" = 7680x4320 ] && [ "$n" -gt 3 ] && n=3
-    for build in "${builds[@]}"; do
-      config=$(mktemp -d -p "$work")
-      : >"$work/pairs"
-      for _ in $(seq "$n"); do
-        a=$(XDG_CONFIG_HOME=$config timed "$build/tools/render/orlavex-render" --at "2026-06-21 12:30:00" \
+    for i in "${!builds[@]}"; do : >"$work/pairs.$i"; done
+    # The builds take turns within each round, so a change of load on the
+    # machine reaches them alike.
+    for _ in $(seq "$n"); do
+      for i in "${!builds[@]}"; do
+        a=$(XDG_CONFIG_HOME=$render_config timed "${builds[$i]}/tools/render/orlavex-render" --at "$render_moment" \
               --size "$size" --output "$work/render.png")
-        b=$(timed xplanet -projection rectangular -num_times 1 -starfreq 0 -geometry "$size" \
+        b=$(timed xplanet -projection rectangular -num_times 1 -starfreq 0 -date "$xplanet_moment" -geometry "$size" \
               -output "$work/xplanet.png")
-        echo "$a $b" >>"$work/pairs"
+        echo "$a $b" >>"$work/pairs.$i"
       done
-      printf '%-40s %-10s %8.3f %8.3f %9.3f %9.1f %9.1f %9.2f\n' "$build" "$size" \
-        "$(awk '{print $1}' "$work/pairs" | median)" "$(awk '{print $3}' "$work/pairs" | median)" \
-        "$(awk '{print $1 / $3}' "$work/pairs" | median)" \
-        "$(awk '{print $2}' "$work/pairs" | median)" "$(awk '{print $4}' "$work/pairs" | median)" \
-        "$(awk '{print $2 / $4}' "$work/pairs" | median)"
+    done
+    for i in "${!builds[@]}"; do
+      pairs=$work/pairs.$i
+      line=$(printf '%s %s %s %s %s %s %s' \
+        "$(awk '{print $1}' "$pairs" | median)" "$(awk '{print $3}' "$pairs" | median)" \
+        "$(awk '{print $1 / $3}' "$pairs" | median)" \
+        "$(awk '{print $2}' "$pairs" | median)" "$(awk '{print $4}' "$pairs" | median)" \
+        "$(awk '{print $2 / $4}' "$pairs" | median)" "$(awk '{print $1 * 1000}' "$pairs" | median)")
+      echo "$size $line" >>"$work/render-figures.$i"
+      read -r wall xwall ratio peak xpeak peak_ratio _ <<<"$line"
+      printf '%-40s %-10s %8.3f %8.3f %9.3f %9.1f %9.1f %9.2f\n' "${builds[$i]}" "$size" \
+        "$wall" "$xwall" "$ratio" "$peak" "$xpeak" "$peak_ratio"
     done
   done
+  # The same figures in one line per build and figure: peak memory at the
+  # three sizes, and wall time at the smallest and largest as a share of xplanet's.
+  echo
+  for i in "${!builds[@]}"; do
+    f=$work/render-figures.$i
+    awk -v b="${builds[$i]}" '
+      { size[NR] = $1; ratio[NR] = $4; peak[NR] = $5; xpeak[NR] = $6; pratio[NR] = $7; wall_ms[NR] = $8; xwall[NR] = $3 }
+      END {
+        printf "%s: render peak memory %s / %s / %s: %.0f / %.0f / %.0f MiB = %.2f / %.2f / %.2f x xplanet (%.0f / %.0f / %.0f MiB)\n",
+          b, size[1], size[2], size[3], peak[1], peak[2], peak[3], pratio[1], pratio[2], pratio[3], xpeak[1], xpeak[2], xpeak[3]
+        printf "%s: render wall %s / %s: %.0f / %.0f ms = %.3f / %.3f of xplanet (%.2f / %.2f s)\n",
+          b, size[1], size[3], wall_ms[1], wall_ms[3], ratio[1], ratio[3], xwall[1], xwall[3]
+      }' "$f"
+  done
 else
-  echo "xplanet is not installed: no render comparison"
+  echo "xplanet is not installed (Debian packages xplanet and xplanet-images): no render comparison"
 fi
 
 [ "$live" = 1 ] || exit 0

@@ -3,14 +3,17 @@
 #include <QImage>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
 #include <limits>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace ui {
@@ -114,7 +117,10 @@ void FillWords(std::uint32_t* out, std::size_t count, std::uint32_t word)
 
 void SimulateBitmapFailure(bool fail) { g_simulateFailure = fail; }
 
-Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
+namespace {
+
+// Create's image, filled black or left as the system gives fresh memory.
+std::shared_ptr<QImage> NewImage(int width, int height, double devicePixelRatio, bool fill)
 {
     if (g_simulateFailure || width < 0 || height < 0)
         return {};
@@ -131,31 +137,74 @@ Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
     if (image->isNull())
         return {};
     image->setDevicePixelRatio(devicePixelRatio);
-    image->fill(Qt::black);
+    if (fill)
+        image->fill(Qt::black);
+    return image;
+}
 
+// Packing pays when it takes at most a quarter of the image: a run is two
+// words, so at most one run per eight pixels.
+std::size_t MostRuns(int width, int height)
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / 8;
+}
+
+// The bounds of PackedInBands' own choice of band: measured with the
+// BaseMap benchmark, bands from 2 MiB on draw about as fast as the picture
+// drawn whole and then packed, and bands of 4 MiB faster (they stay in the
+// processor's caches while they are drawn and packed).
+constexpr std::size_t kFewestBandBytes = std::size_t{2} << 20;
+constexpr std::size_t kMostBandBytes = std::size_t{4} << 20;
+
+// Fresh memory is all zero bits, which an RGB32 image shows as black; the
+// black it is filled with has the unused byte set, as Qt writes it.
+constexpr std::uint32_t kBlackPixel = 0xff000000u;
+
+// Gives the memory of an image's rows back to the system; they read as zero
+// bits afterwards. Only the pages that lie wholly within the rows are given
+// back, since bands beside them may still be drawn.
+void GiveBackRows(QImage& image, int from, int to)
+{
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto* bits = image.constBits();
+    const auto first = reinterpret_cast<std::uintptr_t>(bits + static_cast<qsizetype>(from) * image.bytesPerLine());
+    const auto last = reinterpret_cast<std::uintptr_t>(bits + static_cast<qsizetype>(to) * image.bytesPerLine());
+    const std::uintptr_t start = (first + page - 1) / page * page;
+    const std::uintptr_t end = last / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
+} // namespace
+
+Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
+{
+    auto image = NewImage(width, height, devicePixelRatio, true);
+    if (!image)
+        return {};
     Bitmap bitmap;
     bitmap.image_ = std::move(image);
     bitmap.written_ = std::make_shared<WrittenNote>();
     return bitmap;
 }
 
-Bitmap Bitmap::Packed() const
+Bitmap Bitmap::CreateForBands(int width, int height, double devicePixelRatio)
 {
-    if (!image_ || image_->format() != QImage::Format_RGB32)
-        return *this;
+    auto image = NewImage(width, height, devicePixelRatio, false);
+    if (!image)
+        return {};
+    Bitmap bitmap;
+    bitmap.image_ = std::move(image);
+    bitmap.written_ = std::make_shared<WrittenNote>();
+    return bitmap;
+}
+
+bool Bitmap::AppendRuns(int from, int to, PackedRows& packed, std::size_t mostRuns) const
+{
     const QImage& image = *image_;
     const int width = image.width();
-    const int height = image.height();
-    // Packing pays when it takes at most a quarter of the image: a run is
-    // two words, so at most one run per eight pixels.
-    const std::size_t mostRuns = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / 8;
-    auto packed = std::make_shared<PackedRows>();
-    packed->width = width;
-    packed->height = height;
-    packed->ratio = image.devicePixelRatio();
-    packed->rowStart.reserve(static_cast<std::size_t>(height) + 1);
-    for (int y = 0; y < height; ++y) {
-        packed->rowStart.push_back(static_cast<std::uint32_t>(packed->runs.size()));
+    for (int y = from; y < to; ++y) {
+        packed.rowStart.push_back(static_cast<std::uint32_t>(packed.runs.size()));
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         int x = 0;
         while (x < width) {
@@ -163,17 +212,116 @@ Bitmap Bitmap::Packed() const
             int end = x + 1;
             while (end < width && row[end] == pixel)
                 ++end;
-            packed->runs.push_back(PackedRows::Run{static_cast<std::uint32_t>(end), pixel});
+            packed.runs.push_back(PackedRows::Run{static_cast<std::uint32_t>(end), pixel});
             x = end;
         }
-        if (packed->runs.size() > mostRuns)
-            return *this;
+        if (packed.runs.size() > mostRuns)
+            return false;
     }
+    return true;
+}
+
+std::shared_ptr<Bitmap::PackedRows> Bitmap::StartPacking() const
+{
+    auto packed = std::make_shared<PackedRows>();
+    packed->width = image_->width();
+    packed->height = image_->height();
+    packed->ratio = image_->devicePixelRatio();
+    packed->rowStart.reserve(static_cast<std::size_t>(packed->height) + 1);
+    return packed;
+}
+
+Bitmap Bitmap::FinishPacking(std::shared_ptr<PackedRows> packed)
+{
     packed->rowStart.push_back(static_cast<std::uint32_t>(packed->runs.size()));
     packed->runs.shrink_to_fit();
     Bitmap bitmap;
     bitmap.packed_ = std::move(packed);
     return bitmap;
+}
+
+Bitmap Bitmap::Packed() const
+{
+    if (!image_ || image_->format() != QImage::Format_RGB32)
+        return *this;
+    auto packed = StartPacking();
+    if (!AppendRuns(0, image_->height(), *packed, MostRuns(image_->width(), image_->height())))
+        return *this;
+    return FinishPacking(std::move(packed));
+}
+
+Bitmap Bitmap::PackedInBands(const BandPainter& draw, int painters, std::size_t bandBytes) const
+{
+    if (!image_ || image_->format() != QImage::Format_RGB32)
+        return *this;
+    QImage& image = *image_;
+    const int width = image.width();
+    const int height = image.height();
+    painters = std::max(painters, 1);
+    const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+    if (bandBytes == 0) {
+        // The bands drawn at once share the memory of one.
+        bandBytes = std::clamp(rowBytes * static_cast<std::size_t>(height) / 4, kFewestBandBytes, kMostBandBytes) /
+                    static_cast<std::size_t>(painters);
+    }
+    const int bandRows =
+        static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1, static_cast<std::size_t>(height)));
+    const int bandCount = (height + bandRows - 1) / bandRows;
+    const std::size_t mostRuns = MostRuns(width, height);
+
+    // Each band is packed on its own, then the bands are joined in order.
+    std::vector<PackedRows> bands(static_cast<std::size_t>(bandCount));
+    std::atomic<int> nextBand{0};
+    std::atomic<std::size_t> runs{0};
+    std::atomic<bool> tooManyRuns{false};
+    // Taken once here: asking the image for writable rows counts as a
+    // change to it, which only one thread may make.
+    uchar* const bits = image.bits();
+    const auto work = [&](int painter) {
+        for (int band = nextBand++; band < bandCount && !tooManyRuns; band = nextBand++) {
+            const int top = band * bandRows;
+            const int bottom = std::min(top + bandRows, height);
+            for (int y = top; y < bottom; ++y)
+                FillWords(reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y) * image.bytesPerLine()),
+                          static_cast<std::size_t>(width), kBlackPixel);
+            draw(painter, Rect{0, top, width, bottom});
+            PackedRows& packed = bands[static_cast<std::size_t>(band)];
+            if (!AppendRuns(top, bottom, packed, mostRuns) || (runs += packed.runs.size()) > mostRuns) {
+                tooManyRuns = true;
+                return;
+            }
+            GiveBackRows(image, top, bottom);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int painter = 1; painter < std::min(painters, bandCount); ++painter)
+        helpers.emplace_back(work, painter);
+    work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (tooManyRuns) {
+        // Too many runs: the picture is kept whole, as an image.
+        bands.clear();
+        image.fill(Qt::black);
+        draw(0, Rect{0, 0, width, height});
+        return *this;
+    }
+    auto packed = StartPacking();
+    packed->runs.reserve(runs);
+    for (const PackedRows& band : bands) {
+        const auto offset = static_cast<std::uint32_t>(packed->runs.size());
+        for (const std::uint32_t start : band.rowStart)
+            packed->rowStart.push_back(offset + start);
+        packed->runs.insert(packed->runs.end(), band.runs.begin(), band.runs.end());
+    }
+    return FinishPacking(std::move(packed));
+}
+
+Bitmap Bitmap::View() const
+{
+    if (!image_)
+        return {};
+    return Columns(0, image_->width(), true);
 }
 
 void Bitmap::ReadPackedRow(int y, int x, int count, std::uint32_t* out, bool andWith, std::uint32_t mask) const
@@ -226,7 +374,9 @@ Bitmap Bitmap::TopRows(int rows) const
     return bitmap;
 }
 
-Bitmap Bitmap::Columns(int x, int width) const
+Bitmap Bitmap::Columns(int x, int width) const { return Columns(x, width, false); }
+
+Bitmap Bitmap::Columns(int x, int width, bool alwaysAView) const
 {
     if (!image_)
         return {};
@@ -234,7 +384,7 @@ Bitmap Bitmap::Columns(int x, int width) const
     const int right = std::min(x + std::max(width, 0), image_->width());
     if (left >= right)
         return {};
-    if (left == 0 && right == image_->width())
+    if (left == 0 && right == image_->width() && !alwaysAView)
         return *this;
     uchar* first = image_->bits() + static_cast<qsizetype>(left) * 4;
     QImage view(first, right - left, image_->height(), image_->bytesPerLine(), image_->format());

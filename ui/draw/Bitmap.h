@@ -3,7 +3,9 @@
 #include "ui/draw/Colour.h"
 #include "ui/draw/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +30,9 @@ public:
     // negative one, an image too large to allocate, or a simulated failure
     // gives a null bitmap. A ratio that is not a positive number counts as 1.
     static Bitmap Create(int width, int height, double devicePixelRatio = 1.0);
+    // The same, for a picture that PackedInBands draws: its pixels take no
+    // memory until a band of them is drawn, and read as black till then.
+    static Bitmap CreateForBands(int width, int height, double devicePixelRatio = 1.0);
 
     bool IsNull() const { return !image_ && !packed_; }
     int Width() const;   // device pixels; 0 for a null bitmap
@@ -40,6 +45,27 @@ public:
     // memory for it), or when it is packed or null already. The bitmap this
     // is called on keeps its image.
     Bitmap Packed() const;
+    // Draws a picture into this bitmap a band of rows at a time and packs
+    // each band as soon as it is drawn, giving its memory back before the
+    // next: the whole picture never takes its full size in memory. draw is
+    // called with each band's device rectangle and must draw the picture as
+    // far as it falls inside the band (under a clip), just as it would draw
+    // it whole, and nothing outside; each band is black when draw is
+    // called. With painters above 1, that many bands are drawn at once on as
+    // many threads, each call told which painter it is (0 on the calling
+    // thread): a painter must draw into a view of its own of this bitmap
+    // (View), as one image is painted on one thread at a time. Gives the
+    // packed picture, or, when packing would not pay (as for Packed), this
+    // bitmap with the picture drawn whole by painter 0 in one more call.
+    // This bitmap's pixels are not kept otherwise. Nothing is drawn into a
+    // null or packed bitmap, and it is given back.
+    //
+    // A band takes about bandBytes of memory, whole rows, at least one; 0
+    // for a quarter of the picture, but 2 MiB to 4 MiB, shared out among the
+    // painters. Each band is drawn with all of the picture's calls, clipped:
+    // fewer bands draw faster, smaller ones hold less memory at once.
+    using BandPainter = std::function<void(int painter, const Rect& deviceBand)>;
+    Bitmap PackedInBands(const BandPainter& draw, int painters = 1, std::size_t bandBytes = 0) const;
     bool IsPacked() const { return packed_ != nullptr; }
     // Writes count pixels of packed row y from column x on into out, as
     // RGB32 words; with andWith set, ANDs them into what out holds. Each
@@ -59,6 +85,9 @@ public:
     // drawn into it lands in those columns and never beside them. Null for
     // no columns, a null or a packed bitmap.
     Bitmap Columns(int x, int width) const;
+    // The whole of this bitmap through an image object of its own, sharing
+    // these pixels in the same way. Null for a null or a packed bitmap.
+    Bitmap View() const;
 
     // For the framework's own use (drawing, showing, saving). A null or a
     // packed bitmap gives an empty image, which every painter refuses to
@@ -85,6 +114,11 @@ public:
 
 private:
     struct PackedRows;
+    // Packing, a band of rows after another.
+    std::shared_ptr<PackedRows> StartPacking() const;
+    bool AppendRuns(int from, int to, PackedRows& packed, std::size_t mostRuns) const;
+    static Bitmap FinishPacking(std::shared_ptr<PackedRows> packed);
+    Bitmap Columns(int x, int width, bool alwaysAView) const;
     struct WrittenNote;
     std::shared_ptr<QImage> image_;
     std::shared_ptr<WrittenNote> written_; // made with the image

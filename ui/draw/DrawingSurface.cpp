@@ -30,6 +30,11 @@ Bitmap DrawingSurface::CreateCompatibleBitmap(int width, int height) const
     return Bitmap::Create(width, height, state_->compatibleRatio);
 }
 
+Bitmap DrawingSurface::CreateCompatibleBitmapForBands(int width, int height) const
+{
+    return Bitmap::CreateForBands(width, height, state_->compatibleRatio);
+}
+
 Bitmap DrawingSurface::SelectBitmap(Bitmap bitmap) { return std::exchange(target_, std::move(bitmap)); }
 
 void DrawingSurface::SetMapMode(MapMode mode)

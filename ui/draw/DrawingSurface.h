@@ -70,6 +70,8 @@ public:
     // A bitmap of width × height logical pixels, compatible with this surface's
     // device (same pixel ratio); null when it cannot be had.
     Bitmap CreateCompatibleBitmap(int width, int height) const;
+    // The same for a picture drawn band by band (Bitmap::PackedInBands).
+    Bitmap CreateCompatibleBitmapForBands(int width, int height) const;
     ~DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;

@@ -1,6 +1,7 @@
 #include "ui/draw/PngFile.h"
 
 #include "ui/draw/Bitmap.h"
+#include "ui/draw/JoinedDeflate.h"
 
 #include <QImage>
 #include <png.h>
@@ -10,10 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace ui {
 
@@ -85,6 +90,138 @@ bool Encode(png_structp png, png_infop info, std::FILE* file, int width, int hei
     return true;
 }
 
+// The file's signature and header alone, by libpng; the picture's data
+// follows through WriteJoined.
+bool WriteHeader(png_structp png, png_infop info, std::FILE* file, int width, int height)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    return true;
+}
+
+// The filters the joined writer applies itself: each needs at most the row
+// above, so a piece of rows carries that one row along.
+bool FiltersRowsItself(PngCompression::Filter filter)
+{
+    return filter == PngCompression::Filter::None || filter == PngCompression::Filter::Sub ||
+           filter == PngCompression::Filter::Up;
+}
+
+constexpr int kBytesPerPixel = 3;
+
+// One row as a PNG scanline: the filter's type byte, then red, green and
+// blue of each pixel, less the same channel of the pixel to the left (Sub)
+// or above (Up).
+void FilterRow(PngCompression::Filter filter, const std::uint32_t* row, const std::uint32_t* above, int width,
+               std::uint8_t* out)
+{
+    if (filter == PngCompression::Filter::Up && !above)
+        filter = PngCompression::Filter::None; // nothing above the first row
+    // What each pixel's channels are taken from: nothing, the pixel to the
+    // left, or the one above.
+    const auto write = [&](auto before) {
+        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+            const std::uint32_t now = row[x];
+            const std::uint32_t from = before(x);
+            out[0] = static_cast<std::uint8_t>((now >> 16) - (from >> 16));
+            out[1] = static_cast<std::uint8_t>((now >> 8) - (from >> 8));
+            out[2] = static_cast<std::uint8_t>(now - from);
+        }
+    };
+    switch (filter) {
+    case PngCompression::Filter::Sub:
+        *out++ = PNG_FILTER_VALUE_SUB;
+        write([row](int x) { return x > 0 ? row[x - 1] : 0u; });
+        return;
+    case PngCompression::Filter::Up:
+        *out++ = PNG_FILTER_VALUE_UP;
+        write([above](int x) { return above[x]; });
+        return;
+    default:
+        *out++ = PNG_FILTER_VALUE_NONE;
+        write([](int) { return 0u; });
+        return;
+    }
+}
+
+// A piece: about this many bytes of scanlines, whole rows, at least one.
+// Larger pieces lose less at the joints; smaller ones hold less memory and
+// share the work out more evenly.
+constexpr std::size_t kPieceBytes = 256 * 1024;
+
+int ThreadsFor(const PngCompression& compression)
+{
+    if (compression.threads > 0)
+        return std::min(compression.threads, kMostPngThreads);
+    const unsigned processors = std::thread::hardware_concurrency();
+    return std::clamp(static_cast<int>(processors), 1, kMostPngThreads);
+}
+
+// Writes one chunk of the file: its length, type, data and checksum.
+bool WriteChunk(std::FILE* file, const char (&type)[5], std::span<const std::uint8_t> data)
+{
+    std::array<std::uint8_t, 8> head{};
+    const auto length = static_cast<std::uint32_t>(data.size());
+    for (int k = 0; k < 4; ++k)
+        head[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(length >> (24 - 8 * k));
+    std::memcpy(head.data() + 4, type, 4);
+    uLong crc = crc32(crc32(0, nullptr, 0), head.data() + 4, 4);
+    if (!data.empty()) // a null buffer would restart the checksum
+        crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+    std::array<std::uint8_t, 4> tail{};
+    for (int k = 0; k < 4; ++k)
+        tail[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+    return std::fwrite(head.data(), 1, head.size(), file) == head.size() &&
+           std::fwrite(data.data(), 1, data.size(), file) == data.size() &&
+           std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
+}
+
+// The picture's data and the file's end, after WriteHeader: the rows are
+// filtered in pieces on the calling thread and deflated on worker threads,
+// and each piece's share of the one zlib stream becomes an IDAT chunk. The
+// chunks are written here rather than through libpng, whose errors leave by
+// a long jump that must not cross the running workers' frames. Empty on
+// success, otherwise what went wrong.
+std::string WriteJoined(std::FILE* file, int width, int height, const PngRowSource& rows,
+                        const PngCompression& compression)
+{
+    int writeError = 0;
+    JoinedDeflate stream(compression.level, StrategyOf(compression.strategy), ThreadsFor(compression),
+                         [&](std::span<const std::uint8_t> compressed) {
+                             if (WriteChunk(file, "IDAT", compressed))
+                                 return true;
+                             writeError = errno;
+                             return false;
+                         });
+    const std::size_t lineBytes = 1 + static_cast<std::size_t>(width) * kBytesPerPixel;
+    const int pieceRows = static_cast<int>(std::clamp<std::size_t>(kPieceBytes / lineBytes, 1, static_cast<std::size_t>(height)));
+    // Up needs the row above, which the row source may have reused by now.
+    std::vector<std::uint32_t> above;
+    bool going = true;
+    for (int top = 0; going && top < height; top += pieceRows) {
+        const int count = std::min(pieceRows, height - top);
+        std::vector<std::uint8_t> piece = stream.SpareBuffer();
+        piece.resize(lineBytes * static_cast<std::size_t>(count));
+        for (int y = 0; y < count; ++y) {
+            const std::uint32_t* row = rows(top + y);
+            FilterRow(compression.filter, row, above.empty() ? nullptr : above.data(), width,
+                      piece.data() + lineBytes * static_cast<std::size_t>(y));
+            if (compression.filter == PngCompression::Filter::Up)
+                above.assign(row, row + width);
+        }
+        going = stream.Add(std::move(piece), top + count == height);
+    }
+    if (stream.Finish() && WriteChunk(file, "IEND", {}))
+        return {};
+    if (writeError != 0 || std::ferror(file))
+        return std::strerror(writeError != 0 ? writeError : EIO);
+    return "out of memory";
+}
+
 } // namespace
 
 std::string WritePng(int width, int height, const PngRowSource& rows, const std::string& path,
@@ -114,7 +251,14 @@ std::string WritePng(int width, int height, const PngRowSource& rows, const std:
     WriteError error;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool written = png && info && Encode(png, info, file, width, height, rows, compression);
+    bool written = false;
+    if (png && info && (compression.threads == 1 || !FiltersRowsItself(compression.filter))) {
+        written = Encode(png, info, file, width, height, rows, compression);
+    } else if (png && info && WriteHeader(png, info, file, width, height)) {
+        const std::string failure = WriteJoined(file, width, height, rows, compression);
+        written = failure.empty();
+        std::snprintf(error.message, sizeof error.message, "%s", failure.c_str());
+    }
     png_destroy_write_struct(&png, &info);
     const bool closed = std::fclose(file) == 0;
     if (written && !closed) {

@@ -21,11 +21,21 @@ struct PngCompression {
     // Measured with the PngWrite benchmark on a 1920 x 1080 map: a quarter of
     // the time of Qt's writer (libpng's adaptive filter, default deflate) for
     // a file about as large; the UP filter comes close behind, the others
-    // and the other strategies take two to four times as long.
+    // and the other strategies take two to four times as long. Deflated in
+    // pieces on a thread per processor, the same map takes a third of
+    // libpng's time for its one stream at 1920 x 1080 and a quarter or less
+    // at 7680 x 4320, for a file at most 4% larger.
     Filter filter = Filter::Sub;
     Strategy strategy = Strategy::Rle;
     int level = 6; // zlib's 0 (stored) to 9
+    // How many threads deflate the picture, in pieces of rows joined into one
+    // stream (see JoinedDeflate); 0 for one per processor, at most
+    // kMostPngThreads. With 1, or with the Average, Paeth and Adaptive
+    // filters, libpng writes the picture as one stream on the calling thread.
+    int threads = 0;
 };
+
+inline constexpr int kMostPngThreads = 8;
 
 // Gives row y (0 to height - 1) of a picture as RGB32 pixels, 0xffRRGGBB
 // words; the row must stay readable until the next call.

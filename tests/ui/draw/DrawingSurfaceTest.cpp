@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -464,6 +467,105 @@ TEST(DrawingSurfaceCopy, PackingKeepsPicturesThatWouldNotShrink)
     DrawingSurface intoPacked(plain.bitmap.Packed());
     intoPacked.FillRect(Rect{0, 0, 64, 16}, Brush{kBlack});
     EXPECT_EQ(intoPacked.SelectedBitmap().PixelAt(5, 5), RGB(1, 2, 3));
+}
+
+// A map-like picture under the world mapping: a filled and outlined
+// polygon that winds over itself, dotted and solid lines, cut by every edge.
+void DrawMapLikePicture(DrawingSurface& surface, int width, int height)
+{
+    SetWorldMapping(surface, width, height);
+    surface.FillRect(Rect{-16000, 15111, 16001, -14578}, Brush{kBlue});
+    const Selection fill = surface.SetPolyFillMode(FillMode::Winding);
+    const Selection brush = surface.SelectBrush(Brush{RGB(0, 160, 0)});
+    const Point land[] = {{-17000, 9000}, {3000, 16000}, {12000, -2000}, {-9000, -15000}, {1000, 12000}, {9000, 3000}};
+    surface.Polygon(land);
+    const Selection dotted = surface.SelectPen(Pen{PenStyle::Dotted, 1, RGB(128, 128, 128)});
+    const Selection transparent = surface.SetBackgroundMode(BackgroundMode::Transparent);
+    for (int x = -16000; x <= 16000; x += 2667)
+        surface.Line(Point{x, -15111}, Point{x + 500, 15111});
+    const Selection solid = surface.SelectPen(Pen{PenStyle::Solid, 1, kRed});
+    surface.Line(Point{-16000, 0}, Point{16001, 37});
+}
+
+TEST(DrawingSurfaceCopy, PackedInBandsGivesThePictureDrawnWhole)
+{
+    constexpr int kWidth = 211;
+    constexpr int kHeight = 97;
+    struct Case {
+        double ratio;
+        int painters;
+        std::size_t bandBytes; // 1: a row per band
+    };
+    const Case cases[] = {{1.0, 1, 1},         {1.0, 1, 7 * 211 * 4}, {1.5, 1, 13 * 317 * 4},
+                          {2.0, 1, 0},         {1.0, 1, std::size_t{1} << 30},
+                          {1.0, 3, 1},         {1.5, 4, 5 * 317 * 4}, {2.0, 8, 0}};
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.ratio) + " " + std::to_string(c.painters) + " " +
+                                 std::to_string(c.bandBytes);
+        DrawingSurface whole(Bitmap::Create(kWidth, kHeight, c.ratio));
+        DrawMapLikePicture(whole, kWidth, kHeight);
+
+        const Bitmap canvas = Bitmap::CreateForBands(kWidth, kHeight, c.ratio);
+        std::vector<std::unique_ptr<DrawingSurface>> surfaces;
+        for (int painter = 0; painter < c.painters; ++painter)
+            surfaces.push_back(std::make_unique<DrawingSurface>(canvas.View()));
+        std::mutex mutex;
+        std::vector<Rect> drawn;
+        const Bitmap packed = canvas.PackedInBands(
+            [&](int painter, const Rect& band) {
+                {
+                    const std::lock_guard lock(mutex);
+                    drawn.push_back(band);
+                }
+                DrawingSurface& surface = *surfaces.at(static_cast<std::size_t>(painter));
+                const Rect bands[] = {band};
+                const Selection clip = surface.ClipTo(bands);
+                DrawMapLikePicture(surface, kWidth, kHeight);
+            },
+            c.painters, c.bandBytes);
+        // The bands cover every row once, each the bitmap's width.
+        std::sort(drawn.begin(), drawn.end(), [](const Rect& a, const Rect& b) { return a.top < b.top; });
+        int nextRow = 0;
+        for (const Rect& band : drawn) {
+            EXPECT_EQ(band.top, nextRow) << name;
+            EXPECT_EQ(band.left, 0) << name;
+            EXPECT_EQ(band.right, canvas.Width()) << name;
+            nextRow = band.bottom;
+        }
+        EXPECT_EQ(nextRow, canvas.Height()) << name;
+        ASSERT_TRUE(packed.IsPacked()) << name;
+        ASSERT_EQ(packed.Width(), whole.SelectedBitmap().Width());
+        ASSERT_EQ(packed.Height(), whole.SelectedBitmap().Height());
+        EXPECT_EQ(packed.DevicePixelRatio(), c.ratio);
+        int differ = 0;
+        for (int y = 0; y < packed.Height(); ++y)
+            for (int x = 0; x < packed.Width(); ++x)
+                differ += packed.PixelAt(x, y) != whole.SelectedBitmap().PixelAt(x, y);
+        EXPECT_EQ(differ, 0) << name;
+    }
+}
+
+TEST(DrawingSurfaceCopy, PackedInBandsKeepsAPictureThatWouldNotShrinkWhole)
+{
+    const auto drawStripes = [](DrawingSurface& surface) {
+        for (int x = 0; x < 64; x += 2)
+            surface.FillRect(Rect{x, 0, x + 1, 16}, Brush{kWhite});
+    };
+    const Bitmap canvas = Bitmap::CreateForBands(64, 16);
+    DrawingSurface surface(canvas);
+    const Bitmap kept = canvas.PackedInBands(
+        [&](int, const Rect& band) {
+            const Rect bands[] = {band};
+            const Selection clip = surface.ClipTo(bands);
+            drawStripes(surface);
+        },
+        1, 64 * 4);
+    EXPECT_FALSE(kept.IsPacked());
+    EXPECT_TRUE(kept.SharesPixelsWith(canvas));
+    Canvas whole(64, 16, kBlack);
+    drawStripes(whole.surface);
+    EXPECT_EQ(kept.Image(), whole.bitmap.Image());
+    EXPECT_TRUE(Bitmap{}.PackedInBands([](int, const Rect&) { ADD_FAILURE() << "drawn into a null bitmap"; }).IsNull());
 }
 
 TEST(DrawingSurfaceCopy, EachSurfaceConvertsThroughItsOwnMapping)

@@ -10,14 +10,19 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,39 @@ ui::Bitmap NoisePicture(int width, int height)
     return bitmap;
 }
 
+std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at)
+{
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           bytes[at + 3];
+}
+
+// The file's IDAT chunks joined, inflated as one zlib stream with its
+// checksum checked: the size of the scanlines (at most mostBytes), or -1
+// when the stream is not whole and valid or a chunk's checksum is wrong.
+long InflatedSize(const std::string& path, std::size_t mostBytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::vector<unsigned char> stream;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::uint32_t length = BigEndian(bytes, at);
+        if (at + 12 + length > bytes.size())
+            return -1;
+        const uLong crc = crc32(0, bytes.data() + at + 4, 4 + length);
+        if (crc != BigEndian(bytes, at + 8 + length))
+            return -1;
+        if (std::equal(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8, "IDAT"))
+            stream.insert(stream.end(), bytes.begin() + static_cast<long>(at) + 8,
+                          bytes.begin() + static_cast<long>(at + 8 + length));
+        at += 12 + length;
+    }
+    std::vector<unsigned char> out(mostBytes + 1);
+    uLongf size = out.size();
+    if (uncompress(out.data(), &size, stream.data(), stream.size()) != Z_OK)
+        return -1;
+    return static_cast<long>(size);
+}
+
 class PngFileTest : public ::testing::Test {
 protected:
     std::string Path(const char* name) const { return folder_.filePath(name).toStdString(); }
@@ -64,6 +102,8 @@ protected:
         EXPECT_FALSE(decodedOurs.hasAlphaChannel()) << name;
         EXPECT_EQ(decodedOurs.convertToFormat(QImage::Format_RGB32), decodedQt.convertToFormat(QImage::Format_RGB32))
             << name;
+        const long scanlines = static_cast<long>(bitmap.Height()) * (1 + 3 * bitmap.Width());
+        EXPECT_EQ(InflatedSize(ours, static_cast<std::size_t>(scanlines)), scanlines) << name;
     }
 
     QTemporaryDir folder_;
@@ -80,6 +120,9 @@ TEST_F(PngFileTest, EveryCompressionWritesQtsPixels)
         {"map-like 333x71 (odd width)", DrawnPicture(333, 71)},
         {"noise 97x61", NoisePicture(97, 61)},
         {"one pixel", NoisePicture(1, 1)},
+        // Rows enough for several pieces when deflated on threads.
+        {"map-like 1500x400", DrawnPicture(1500, 400)},
+        {"noise 700x300", NoisePicture(700, 300)},
     };
     const PngCompression choices[] = {
         {},
@@ -88,13 +131,21 @@ TEST_F(PngFileTest, EveryCompressionWritesQtsPixels)
         {PngCompression::Filter::Paeth, PngCompression::Strategy::Filtered, 6},
         {PngCompression::Filter::Adaptive, PngCompression::Strategy::HuffmanOnly, 6},
         {PngCompression::Filter::Average, PngCompression::Strategy::Rle, 0},
+        // libpng's one stream, and pieces joined from several threads.
+        {PngCompression::Filter::Sub, PngCompression::Strategy::Rle, 6, 1},
+        {PngCompression::Filter::Sub, PngCompression::Strategy::Rle, 6, 3},
+        {PngCompression::Filter::Up, PngCompression::Strategy::Default, 9, 2},
+        {PngCompression::Filter::None, PngCompression::Strategy::HuffmanOnly, 1, 5},
+        {PngCompression::Filter::Up, PngCompression::Strategy::Filtered, 0, 0},
     };
     for (const Case& picture : pictures)
         for (const PngCompression& compression : choices)
             ExpectSamePixelsAsQt(picture.bitmap, compression,
                                  std::string(picture.name) + ", filter " +
                                      std::to_string(static_cast<int>(compression.filter)) + ", strategy " +
-                                     std::to_string(static_cast<int>(compression.strategy)));
+                                     std::to_string(static_cast<int>(compression.strategy)) + ", level " +
+                                     std::to_string(compression.level) + ", threads " +
+                                     std::to_string(compression.threads));
 }
 
 TEST_F(PngFileTest, ARowSourceGivesEachRowOnce)
