@@ -76,6 +76,8 @@ void StartFuzzSession()
     resources::InstallResources();
 }
 
+void EndFuzzSession() { EndPlatform(); }
+
 const std::string& FuzzSettingsDirectory()
 {
     static const std::string directory = SettingsHome() + "/orlavex";

@@ -10,6 +10,12 @@ namespace fuzz {
 // exit, so no run reads or writes anybody's real settings.
 void StartFuzzSession();
 
+// Ends the session now, before the process's own teardown begins: a replay
+// that returns from main ends it here, since at exit the toolkit's libraries
+// may already have let go of what the session still holds (fonts drawn
+// with). A fuzzer's exit() still ends it at exit.
+void EndFuzzSession();
+
 // The private settings directory of this process.
 const std::string& FuzzSettingsDirectory();
 

@@ -1,6 +1,8 @@
 // Runs a harness over files and folders of saved inputs without a fuzzer, so
 // the normal build replays every committed corpus file and a finding that was
 // once fixed stays fixed.
+#include "fuzz/FuzzSession.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -46,5 +48,6 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
     std::printf("replayed %zu inputs\n", files.size());
+    fuzz::EndFuzzSession();
     return 0;
 }
