@@ -139,6 +139,16 @@ Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
     return bitmap;
 }
 
+Bitmap Bitmap::Over(QImage image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        return {};
+    Bitmap bitmap;
+    bitmap.image_ = std::make_shared<QImage>(std::move(image));
+    bitmap.written_ = std::make_shared<WrittenNote>();
+    return bitmap;
+}
+
 Bitmap Bitmap::Packed() const
 {
     if (!image_ || image_->format() != QImage::Format_RGB32)

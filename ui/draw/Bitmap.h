@@ -28,6 +28,10 @@ public:
     // negative one, an image too large to allocate, or a simulated failure
     // gives a null bitmap. A ratio that is not a positive number counts as 1.
     static Bitmap Create(int width, int height, double devicePixelRatio = 1.0);
+    // A bitmap over pixels that something else owns (a window's part of the
+    // screen's buffer): the image refers to them, and its owner must keep
+    // them for as long as the bitmap is used. Null unless the image is RGB32.
+    static Bitmap Over(QImage image);
 
     bool IsNull() const { return !image_ && !packed_; }
     int Width() const;   // device pixels; 0 for a null bitmap
