@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <unordered_set>
@@ -272,7 +273,13 @@ bool NativeWindow::TakeStoreImage(QBackingStore& store)
         return false;
     auto& buffer = *static_cast<QImage*>(device);
     const int scale = static_cast<int>(devicePixelRatioF());
-    if (buffer.format() != QImage::Format_RGB32 || buffer.devicePixelRatio() != scale)
+    // An opaque window's store may be kept as premultiplied ARGB, whose
+    // pixels are RGB32's words with the alpha full.
+    const bool opaque = buffer.format() == QImage::Format_RGB32 ||
+                        (buffer.format() == QImage::Format_ARGB32_Premultiplied &&
+                         !frame_->testAttribute(Qt::WA_TranslucentBackground) &&
+                         (!frame_->windowHandle() || frame_->windowHandle()->format().alphaBufferSize() <= 0));
+    if (!opaque || buffer.devicePixelRatio() != scale)
         return false;
     const QPoint offset = mapTo(frame_, QPoint(0, 0));
     const QRect area(offset * scale, QSize(std::max(1, width()), std::max(1, height())) * scale);
