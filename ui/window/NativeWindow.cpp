@@ -293,9 +293,12 @@ bool NativeWindow::TakeStoreImage(QBackingStore& store)
     if (next.IsNull())
         return false;
     // The window's own image, when it has one, holds what it showed; a view
-    // of a store that Qt has since replaced holds nothing any more.
-    next.Image().fill(ToQColor(class_.Background));
-    if (!onScreen_ && !image_.IsNull()) {
+    // of a store that Qt has since replaced holds nothing any more, and
+    // starts as a new image does, unless the paint to come erases it anyway.
+    const bool carried = !onScreen_ && !image_.IsNull();
+    if (carried || !(paintPending_ && eraseRequested_))
+        next.Image().fill(ToQColor(class_.Background));
+    if (carried) {
         QPainter painter(&next.Image());
         painter.drawImage(QPointF(0, 0), image_.Image());
     }
