@@ -15,7 +15,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # lintian checks the Debian package.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool
-          libpng-dev time lintian)
+          libpng-dev time lintian libx11-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -393,22 +393,27 @@ void NativeWindow::paintEvent(QPaintEvent* event)
         // Qt paints the window itself: a window just shown, or an area a
         // child window left. The store is being painted now, so the window's
         // paint may draw into it.
+        const bool carried = !onScreen_ && !image_.IsNull();
         const bool kept = StoreImageKept();
         if (TakeStoreImage(*store)) {
-            if (kept && !paintPending_) {
-                // What lay there (a child window's old place) is not the
-                // window's: it is drawn again whole.
-                QPainter painter(&image_.Image());
-                const int scale = static_cast<int>(image_.DevicePixelRatio());
-                for (const QRect& area : unknown)
-                    painter.fillRect(QRect(area.topLeft() * scale, area.size() * scale), ToQColor(class_.Background));
+            if (!carried && !paintPending_) {
+                // Neither an image of the window's own nor the store holds
+                // what belongs there (what lay there was a child window's,
+                // or the store is new): it is drawn again whole.
+                if (kept) {
+                    QPainter painter(&image_.Image());
+                    const int scale = static_cast<int>(image_.DevicePixelRatio());
+                    for (const QRect& area : unknown)
+                        painter.fillRect(QRect(area.topLeft() * scale, area.size() * scale),
+                                         ToQColor(class_.Background));
+                }
                 paintPending_ = true;
             }
             if (paintPending_) {
                 const std::optional<QRegion> changed = RunPaint();
                 if (changed)
                     ShowDrawnArea(*changed - asked);
-            } else if (!kept) {
+            } else {
                 // The own image was carried over into the store; Qt shows
                 // only what it asked for now, the rest is shown next.
                 ShowDrawnArea(QRegion(rect()) - asked);
