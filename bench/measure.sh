@@ -166,7 +166,7 @@ tick_run() { # width height
   local width=$1 height=$2 i n pids=() servers=() before=() before_ns=() before_x=() number=${display#:}
   echo
   echo "## the live 15-second tick at ${width}x${height} with twelve clocks, TimeZone=$zone at $(date -u +%H:%M) UTC: CPU over $tick_minutes minutes"
-  printf '%-40s %7s %10s %12s %18s %14s\n' build ticks cpu_ms ms_per_tick schedstat_ms/tick xvfb_ms/tick
+  printf '%-40s %7s %10s %12s %18s %22s\n' build ticks cpu_ms ms_per_tick schedstat_ms/tick xvfb_schedstat_ms/tick
   for i in "${!builds[@]}"; do
     n=$((number + 1 + i))
     Xvfb ":$n" -screen 0 4000x2400x24 -nolisten tcp >/dev/null 2>&1 &
@@ -181,16 +181,16 @@ tick_run() { # width height
   for i in "${!builds[@]}"; do
     before+=("$(cpu_ticks "${pids[$i]}")")
     before_ns+=("$(run_ns "${pids[$i]}")")
-    before_x+=("$(cpu_ticks "${servers[$i]}")")
+    before_x+=("$(run_ns "${servers[$i]}")")
   done
   sleep $((tick_minutes * 60))
   ticks=$((tick_minutes * 60 / 15))
   for i in "${!builds[@]}"; do
     used=$(($(cpu_ticks "${pids[$i]}") - before[i]))
     used_ns=$(($(run_ns "${pids[$i]}") - before_ns[i]))
-    used_x=$(($(cpu_ticks "${servers[$i]}") - before_x[i]))
+    used_x=$(($(run_ns "${servers[$i]}") - before_x[i]))
     awk -v b="${builds[$i]}" -v t=$ticks -v u=$used -v hz="$hz" -v ns=$used_ns -v x=$used_x \
-      'BEGIN { printf "%-40s %7d %10.0f %12.2f %18.2f %14.2f\n", b, t, u * 1000 / hz, u * 1000 / hz / t, ns / 1e6 / t, x * 1000 / hz / t }'
+      'BEGIN { printf "%-40s %7d %10.0f %12.2f %18.2f %22.2f\n", b, t, u * 1000 / hz, u * 1000 / hz / t, ns / 1e6 / t, x / 1e6 / t }'
     kill "${pids[$i]}" "${servers[$i]}" 2>/dev/null || true
     wait "${pids[$i]}" "${servers[$i]}" 2>/dev/null || true
   done
