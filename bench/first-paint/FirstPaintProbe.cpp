@@ -3,7 +3,8 @@
 // screen over and over from just before the program is started until a
 // settling time has passed, and reports when the last of them took the
 // colour it then kept. A spot that never changed from what the screen showed
-// before the start counts as not painted.
+// before the start (a colour no map has, put there by the probe) counts as
+// not painted.
 //
 // Usage: orlavex-first-paint [--settle MS] X,Y [X,Y ...] -- PROGRAM [ARGUMENT ...]
 // Prints the milliseconds from exec to the painted spots; exits 1 when a spot
@@ -77,8 +78,39 @@ int main(int argc, char** argv)
         return 2;
     }
     const Window root = DefaultRootWindow(display);
-    for (Spot& spot : spots)
-        spot.before = spot.last = PixelAt(display, root, spot.x, spot.y);
+    // A screen whose root has no background keeps the last picture of a
+    // program ended before, which may be what this one paints there too: a
+    // window of a colour no map has covers the spots for a moment first.
+    int left = spots[0].x, top = spots[0].y, right = left, bottom = top;
+    for (const Spot& spot : spots) {
+        left = std::min(left, spot.x);
+        top = std::min(top, spot.y);
+        right = std::max(right, spot.x);
+        bottom = std::max(bottom, spot.y);
+    }
+    XSetWindowAttributes cover{};
+    cover.override_redirect = True;
+    cover.background_pixel = 0xFF00FF;
+    const Window curtain = XCreateWindow(display, root, left, top, static_cast<unsigned>(right - left + 1),
+                                         static_cast<unsigned>(bottom - top + 1), 0, CopyFromParent, InputOutput,
+                                         CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
+    XMapRaised(display, curtain);
+    XSync(display, False);
+    usleep(50000);
+    XDestroyWindow(display, curtain);
+    XSync(display, False);
+    // What the screen shows before the start, once it has settled.
+    bool settled = false;
+    for (int round = 0; round < 50 && !settled; ++round) {
+        settled = round > 0;
+        for (Spot& spot : spots) {
+            const unsigned long pixel = PixelAt(display, root, spot.x, spot.y);
+            settled = settled && pixel == spot.before;
+            spot.before = spot.last = pixel;
+        }
+        if (!settled)
+            usleep(50000);
+    }
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
