@@ -30,8 +30,9 @@ Icon LoadIcon(const std::string& name)
         return result;
     // Reading an icon decodes every one of its images; the program asks for
     // its own icon for the application, its window and the clock band, so an
-    // icon once read is kept for the rest of the run.
-    static std::map<std::string, std::shared_ptr<QIcon>> loaded;
+    // icon once read is kept for the rest of the run (and never destroyed:
+    // its pixmaps must not outlive the application object).
+    static auto& loaded = *new std::map<std::string, std::shared_ptr<QIcon>>;
     if (const auto found = loaded.find(name); found != loaded.end()) {
         result.icon_ = found->second;
         return result;
