@@ -297,10 +297,16 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     inputs.FollowsSystem = ZoneFollowsSystem;
     inputs.Intl = &Intl;
     inputs.LowMemoryKB = LowMemoryKB;
+    // The start's first paint comes as the window first appears, before the
+    // pointer could have been seen over it: a wait cursor then would only
+    // put the reading of the cursor theme ahead of the first picture.
+    if (!firstPaintDone_)
+        inputs.ShowWaitCursor = nullptr;
 
     // The clocks follow every paint that did not fail, also one that had no
     // map area to draw (a client area no taller than the strip).
     const map::FramePaintOutcome outcome = map::PaintFrame(inputs, MapCache, dc);
+    firstPaintDone_ = firstPaintDone_ || outcome.painted;
     if (outcome.painted) {
         MapRegion.SetRect(ui::Rect{0, 0, inputs.ClientSize.cx, inputs.ClientSize.cy - inputs.ClockStripHeight});
         MapRegion.SetDescription(map::DescribeMap(inputs, outcome));

@@ -154,6 +154,7 @@ private:
 
     std::vector<std::string> zoneNames_;
     dialogs::ClockChoiceTexts choiceTexts_; // "Default", "Yes", "No", "None", ","
+    bool firstPaintDone_ = false; // a frame has reached the window
     bool exitPrepared_ = false;
     bool exitRunning_ = false; // PrepareExit is under way (its prompt may be up)
     bool maximized_ = false; // as the last WM_SIZE said, for an exit without the display

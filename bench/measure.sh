@@ -8,9 +8,14 @@
 #      ratios, then the figures of each build in one line each;
 #   2. the running program's resident memory with twelve clocks, a while
 #      after it has started, and the CPU time its start-up took;
-#   3. the CPU time of the live 15-second tick: the program's user + system
-#      time from /proc/PID/stat over a stretch of minutes, divided by the
-#      ticks in it.
+#   3. the CPU time of the live 15-second tick at 1280x800 and 3840x2160: the
+#      program's user + system time from /proc/PID/stat over a stretch of
+#      minutes, divided by the ticks in it, and the X server's time for it
+#      (each build runs on an Xvfb of its own);
+#   4. the time from exec to the first painted map at 1280x800 and 3840x2160:
+#      bench/first-paint/FirstPaintProbe.cpp (orlavex-first-paint, built where
+#      the X client library is) reads a few pixels of the map area from just
+#      before the start until they keep their colour; medians of interleaved runs.
 #
 # Usage: bench/measure.sh [--runs N] [--tick-minutes M] [--display :N] [--zone Z] [--skip-live | --live-only]
 #                         [BUILD_DIR ...]
@@ -18,7 +23,8 @@
 #   --runs     render pairs per size (default 5; 3 at 7680x4320)
 #   --tick-minutes  length of the tick measurement (default 10); the builds run at the same time
 #   --display  X display for the running program; an Xvfb of its own is started there
-#              (default :99); the live figures are skipped when Xvfb is not installed
+#              (default :99), and the tick runs each build on the displays after it;
+#              the live figures are skipped when Xvfb is not installed
 #   --zone     the [TimeZone] TimeZone the running programs are set to (default 19, Greenwich).
 #              What a tick redraws depends on where the sun and the date line stand, so a
 #              zone some hours off measures the tick at another time of day
@@ -41,7 +47,7 @@ while [ $# -gt 0 ]; do
     --skip-live) live=0; shift ;;
     --live-only) render=0; shift ;;
     --zone) zone=$2; shift 2 ;;
-    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,32p' "$0"; exit 0 ;;
     *) builds+=("$1"); shift ;;
   esac
 done
@@ -192,29 +198,72 @@ for size in 1280x800 3840x2160; do
   done
 done
 
-# 3. The live tick, all builds at once, side by side on the display.
-echo
-echo "## the live 15-second tick at 1280x800 with twelve clocks, TimeZone=$zone at $(date -u +%H:%M) UTC: CPU over $tick_minutes minutes"
-printf '%-40s %7s %10s %12s %18s\n' build ticks cpu_ms ms_per_tick schedstat_ms/tick
+# 3. The live tick, all builds at once, each on an X server of its own, so
+# that the server's share (the copy to the screen) is the build's own.
+tick_run() { # width height
+  local width=$1 height=$2 i n pids=() servers=() before=() before_ns=() before_x=() number=${display#:}
+  echo
+  echo "## the live 15-second tick at ${width}x${height} with twelve clocks, TimeZone=$zone at $(date -u +%H:%M) UTC: CPU over $tick_minutes minutes"
+  printf '%-40s %7s %10s %12s %18s %22s\n' build ticks cpu_ms ms_per_tick schedstat_ms/tick xvfb_schedstat_ms/tick
+  for i in "${!builds[@]}"; do
+    n=$((number + 1 + i))
+    Xvfb ":$n" -screen 0 4000x2400x24 -nolisten tcp >/dev/null 2>&1 &
+    servers+=($!)
+    echo $! >>"$work/pids"
+  done
+  sleep 2
+  for i in "${!builds[@]}"; do
+    pids+=("$(DISPLAY=":$((number + 1 + i))" start_program "${builds[$i]}" 0 "$width" "$height")")
+  done
+  sleep 20
+  for i in "${!builds[@]}"; do
+    before+=("$(cpu_ticks "${pids[$i]}")")
+    before_ns+=("$(run_ns "${pids[$i]}")")
+    before_x+=("$(run_ns "${servers[$i]}")")
+  done
+  sleep $((tick_minutes * 60))
+  ticks=$((tick_minutes * 60 / 15))
+  for i in "${!builds[@]}"; do
+    used=$(($(cpu_ticks "${pids[$i]}") - before[i]))
+    used_ns=$(($(run_ns "${pids[$i]}") - before_ns[i]))
+    used_x=$(($(run_ns "${servers[$i]}") - before_x[i]))
+    awk -v b="${builds[$i]}" -v t=$ticks -v u=$used -v hz="$hz" -v ns=$used_ns -v x=$used_x \
+      'BEGIN { printf "%-40s %7d %10.0f %12.2f %18.2f %22.2f\n", b, t, u * 1000 / hz, u * 1000 / hz / t, ns / 1e6 / t, x / 1e6 / t }'
+    kill "${pids[$i]}" "${servers[$i]}" 2>/dev/null || true
+    wait "${pids[$i]}" "${servers[$i]}" 2>/dev/null || true
+  done
+}
 hz=$(getconf CLK_TCK)
-pids=()
-left=0
+tick_run 1280 800
+tick_run 3840 2160
+
+# 4. Exec to the first painted map, the builds taking turns.
+probe=
 for build in "${builds[@]}"; do
-  pids+=("$(start_program "$build" "$left" 1280 800)")
-  left=$((left + 1300))
+  [ -x "$build/bench/orlavex-first-paint" ] && { probe=$build/bench/orlavex-first-paint; break; }
 done
-sleep 20
-before=()
-before_ns=()
-for pid in "${pids[@]}"; do
-  before+=("$(cpu_ticks "$pid")")
-  before_ns+=("$(run_ns "$pid")")
-done
-sleep $((tick_minutes * 60))
-ticks=$((tick_minutes * 60 / 15))
-for i in "${!pids[@]}"; do
-  used=$(($(cpu_ticks "${pids[$i]}") - before[i]))
-  used_ns=$(($(run_ns "${pids[$i]}") - before_ns[i]))
-  awk -v b="${builds[$i]}" -v t=$ticks -v u=$used -v hz="$hz" -v ns=$used_ns \
-    'BEGIN { printf "%-40s %7d %10.0f %12.2f %18.2f\n", b, t, u * 1000 / hz, u * 1000 / hz / t, ns / 1e6 / t }'
+echo
+if [ -z "$probe" ]; then
+  echo "no build has bench/orlavex-first-paint (it needs the X client library): no start-up figures"
+  exit 0
+fi
+echo "## exec to the first painted map, twelve clocks (median of $runs runs, $probe)"
+printf '%-40s %-10s %10s\n' build window first_paint_ms
+for size in 1280x800 3840x2160; do
+  width=${size%x*} height=${size#*x}
+  for i in "${!builds[@]}"; do : >"$work/first-$i-$size"; done
+  for _ in $(seq "$runs"); do
+    for i in "${!builds[@]}"; do
+      build=${builds[$i]}
+      config=$(mktemp -d -p "$work")
+      settings "$config" 0 "$width" "$height"
+      # Three spots across the map, a third of the way down.
+      XDG_CONFIG_HOME=$config "$probe" --settle 2500 "$((width / 4)),$((height / 3))" \
+        "$((width / 2)),$((height / 3))" "$((width * 3 / 4)),$((height / 3))" -- "$build/app/orlavex" \
+        >>"$work/first-$i-$size" 2>/dev/null || true
+    done
+  done
+  for i in "${!builds[@]}"; do
+    printf '%-40s %-10s %10s\n' "${builds[$i]}" "$size" "$(median <"$work/first-$i-$size")"
+  done
 done

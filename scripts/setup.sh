@@ -14,11 +14,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libpng and zlib write the pictures, cctz reads the time-zone database
 # (tzdata) for the clocks, time measures the benchmarks' peak memory, and
 # lintian checks the Debian package; dbus-daemon gives the one-copy test a
-# session bus of its own, and libxcb reads the window manager's close
-# requests.
+# session bus of its own, libxcb reads the window manager's close requests,
+# and libX11 builds the benchmarks' first-paint probe.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool
-          libpng-dev zlib1g-dev libcctz-dev tzdata time lintian dbus-daemon libxcb1-dev)
+          libpng-dev zlib1g-dev libcctz-dev tzdata time lintian dbus-daemon libxcb1-dev libx11-dev)
 
 missing=()
 for package in "${packages[@]}"; do

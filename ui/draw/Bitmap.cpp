@@ -199,6 +199,16 @@ Bitmap Bitmap::CreateForBands(int width, int height, double devicePixelRatio)
     return bitmap;
 }
 
+Bitmap Bitmap::Over(QImage image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        return {};
+    Bitmap bitmap;
+    bitmap.image_ = std::make_shared<QImage>(std::move(image));
+    bitmap.written_ = std::make_shared<WrittenNote>();
+    return bitmap;
+}
+
 bool Bitmap::AppendRuns(int from, int to, PackedRows& packed, std::size_t mostRuns) const
 {
     const QImage& image = *image_;

@@ -33,6 +33,10 @@ public:
     // The same, for a picture that PackedInBands draws: its pixels take no
     // memory until a band of them is drawn, and read as black till then.
     static Bitmap CreateForBands(int width, int height, double devicePixelRatio = 1.0);
+    // A bitmap over pixels that something else owns (a window's part of the
+    // screen's buffer): the image refers to them, and its owner must keep
+    // them for as long as the bitmap is used. Null unless the image is RGB32.
+    static Bitmap Over(QImage image);
 
     bool IsNull() const { return !image_ && !packed_; }
     int Width() const;   // device pixels; 0 for a null bitmap

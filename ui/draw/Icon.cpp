@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QString>
 
+#include <map>
+#include <string>
+
 namespace ui {
 
 namespace {
@@ -25,14 +28,25 @@ Icon LoadIcon(const std::string& name)
     Icon result;
     if (name.empty())
         return result;
+    // Reading an icon decodes every one of its images; the program asks for
+    // its own icon for the application, its window and the clock band, so an
+    // icon once read is kept for the rest of the run (and never destroyed:
+    // its pixmaps must not outlive the application object).
+    static auto& loaded = *new std::map<std::string, std::shared_ptr<QIcon>>;
+    if (const auto found = loaded.find(name); found != loaded.end()) {
+        result.icon_ = found->second;
+        return result;
+    }
     auto icon = std::make_shared<QIcon>();
     for (int size : kIconSizes) {
         const QString path = QStringLiteral(":/ICON/%1_%2.png").arg(QString::fromStdString(name)).arg(size);
         if (QFile::exists(path))
             icon->addFile(path, QSize(size, size));
     }
-    if (!icon->isNull())
+    if (!icon->isNull()) {
+        loaded.emplace(name, icon);
         result.icon_ = std::move(icon);
+    }
     return result;
 }
 

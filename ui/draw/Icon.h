@@ -23,7 +23,8 @@ private:
 
 // The icon of that name from the program's resources: the images
 // ":/ICON/<name>_<size>.png" (16 to 256 pixels) that exist, so that it looks
-// sharp at any size and pixel ratio; null when there is none.
+// sharp at any size and pixel ratio; null when there is none. An icon read
+// once is shared by every later call with its name.
 Icon LoadIcon(const std::string& name);
 
 } // namespace ui

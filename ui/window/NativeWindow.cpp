@@ -5,16 +5,19 @@
 #include "ui/window/Window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <unordered_set>
@@ -60,6 +63,7 @@ NativeWindow::NativeWindow(TWindow& owner, const WindowClass& windowClass, Nativ
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     if (!parent) {
+        plainFrame_ = !frame && !g_offScreen;
         frame_ = frame ? frame : new QWidget(nullptr);
         // An off-screen window is never painted by Qt either: its picture is
         // its retained images, and Qt's own copy of them would only take memory.
@@ -117,6 +121,9 @@ void NativeWindow::Detach()
         delete menu_.data();
     if (IsTopLevel())
         frame_->removeEventFilter(this);
+    // The store goes with the frame.
+    if (onScreen_)
+        LeaveStore();
     frame_->hide();
     frame_->deleteLater();
 }
@@ -149,6 +156,8 @@ void NativeWindow::Post(const TMessage& msg)
 
 void NativeWindow::ResizeImage()
 {
+    if (onScreen_)
+        return;
     const int width = std::max(1, this->width());
     const int height = std::max(1, this->height());
     const double ratio = devicePixelRatioF();
@@ -172,6 +181,8 @@ void NativeWindow::ResizeImage()
 
 const Bitmap& NativeWindow::Image()
 {
+    if (onScreen_ && !StoreImageKept())
+        LeaveStore();
     ResizeImage();
     return image_;
 }
@@ -191,10 +202,8 @@ void NativeWindow::Invalidate(bool erase)
     QCoreApplication::postEvent(this, new QEvent(PaintRequestType()), Qt::LowEventPriority);
 }
 
-void NativeWindow::PaintNow()
+std::optional<QRegion> NativeWindow::RunPaint()
 {
-    if (!paintPending_)
-        return;
     paintPending_ = false;
     paintErases_ = eraseRequested_;
     eraseRequested_ = false;
@@ -206,29 +215,215 @@ void NativeWindow::PaintNow()
     QPointer<NativeWindow> self(this);
     Send(WM_PAINT, 0, 0);
     if (!self)
-        return;
+        return std::nullopt;
     paintErases_ = false;
     if (!image_.IsNull() && image_.ContentKey() == before)
-        return;
+        return QRegion();
     const std::optional<std::vector<Rect>> written = image_.WrittenArea();
-    if (!written) {
-        update();
-        return;
-    }
+    if (!written)
+        return QRegion(rect());
     // The widget counts in logical pixels: each rectangle is widened to the
     // logical pixels that hold it.
     const double ratio = image_.DevicePixelRatio();
     QRegion region;
-    for (const Rect& rect : *written)
-        region += QRectF(rect.left / ratio, rect.top / ratio, rect.Width() / ratio, rect.Height() / ratio)
+    for (const Rect& area : *written)
+        region += QRectF(area.left / ratio, area.top / ratio, area.Width() / ratio, area.Height() / ratio)
                       .toAlignedRect();
-    if (!region.isEmpty())
-        update(region);
+    return region & rect();
+}
+
+QBackingStore* NativeWindow::ScreenStore() const
+{
+    if (!plainFrame_ || !frame_->isVisible() || !isVisible())
+        return nullptr;
+    const double ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        return nullptr;
+    QBackingStore* store = backingStore();
+    if (!store || store->size().isEmpty() || store->size() != frame_->size())
+        return nullptr;
+    return store;
+}
+
+bool NativeWindow::StoreBufferKept() const
+{
+    if (!onScreen_ || !plainFrame_)
+        return false;
+    QBackingStore* store = backingStore();
+    if (!store || store->size() != storeSize_)
+        return false;
+    const QPaintDevice* device = store->paintDevice();
+    return device && device->devType() == QInternal::Image &&
+           static_cast<const QImage*>(device)->constBits() == storeBits_;
+}
+
+bool NativeWindow::StoreImageKept() const
+{
+    const int scale = static_cast<int>(image_.DevicePixelRatio());
+    return StoreBufferKept() && mapTo(frame_, QPoint(0, 0)) == storeOffset_ &&
+           image_.Width() == std::max(1, width()) * scale && image_.Height() == std::max(1, height()) * scale;
+}
+
+bool NativeWindow::TakeStoreImage(QBackingStore& store)
+{
+    if (StoreImageKept())
+        return true;
+    QPaintDevice* device = store.paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto& buffer = *static_cast<QImage*>(device);
+    const int scale = static_cast<int>(devicePixelRatioF());
+    // An opaque window's store may be kept as premultiplied ARGB, whose
+    // pixels are RGB32's words with the alpha full.
+    const bool opaque = buffer.format() == QImage::Format_RGB32 ||
+                        (buffer.format() == QImage::Format_ARGB32_Premultiplied &&
+                         !frame_->testAttribute(Qt::WA_TranslucentBackground) &&
+                         (!frame_->windowHandle() || frame_->windowHandle()->format().alphaBufferSize() <= 0));
+    if (!opaque || buffer.devicePixelRatio() != scale)
+        return false;
+    const QPoint offset = mapTo(frame_, QPoint(0, 0));
+    const QRect area(offset * scale, QSize(std::max(1, width()), std::max(1, height())) * scale);
+    if (!buffer.rect().contains(area))
+        return false;
+    uchar* bits = buffer.bits() + static_cast<qsizetype>(area.top()) * buffer.bytesPerLine() +
+                  static_cast<qsizetype>(area.left()) * 4;
+    QImage view(bits, area.width(), area.height(), buffer.bytesPerLine(), QImage::Format_RGB32);
+    view.setDevicePixelRatio(scale);
+    Bitmap next = Bitmap::Over(std::move(view));
+    if (next.IsNull())
+        return false;
+    // The window's own image, when it has one, holds what it showed; a view
+    // of a store that Qt has since replaced holds nothing any more, and
+    // starts as a new image does, unless the paint to come erases it anyway.
+    const bool carried = !onScreen_ && !image_.IsNull();
+    if (carried || !(paintPending_ && eraseRequested_))
+        next.Image().fill(ToQColor(class_.Background));
+    if (carried) {
+        QPainter painter(&next.Image());
+        painter.drawImage(QPointF(0, 0), image_.Image());
+    }
+    image_ = next;
+    onScreen_ = true;
+    storeBits_ = buffer.constBits();
+    storeSize_ = store.size();
+    storeOffset_ = offset;
+    return true;
+}
+
+void NativeWindow::ShowImageAgain()
+{
+    if (onScreen_)
+        ShowDrawnArea(rect());
+    else
+        update();
+}
+
+void NativeWindow::ShowDrawnArea(const QRegion& area)
+{
+    if (area.isEmpty())
+        return;
+    drawnAhead_ += area;
+    update(area);
+}
+
+void NativeWindow::PaintNow(bool waitForScreen)
+{
+    if (!paintPending_)
+        return;
+    if (QBackingStore* store = ScreenStore()) {
+        const QRegion whole(QRect(mapTo(frame_, QPoint(0, 0)), size()));
+        store->beginPaint(whole);
+        if (TakeStoreImage(*store)) {
+            const std::optional<QRegion> changed = RunPaint();
+            store->endPaint();
+            if (changed)
+                ShowDrawnArea(*changed);
+            return;
+        }
+        store->endPaint();
+    } else if (waitForScreen && plainFrame_ && frame_->isVisible() && !onScreen_) {
+        // Qt paints a window that was just shown once its store has the
+        // window's size; the paint runs then, into the store.
+        update();
+        return;
+    }
+    if (onScreen_)
+        LeaveStore();
+    if (const std::optional<QRegion> changed = RunPaint(); changed && !changed->isEmpty())
+        update(*changed);
+}
+
+void NativeWindow::LeaveStore()
+{
+    // What the window showed stays in an image of its own, as long as the
+    // store still holds it.
+    Bitmap own;
+    if (StoreBufferKept()) {
+        const double ratio = image_.DevicePixelRatio();
+        own = Bitmap::Create(static_cast<int>(image_.Width() / ratio), static_cast<int>(image_.Height() / ratio), ratio);
+        if (!own.IsNull()) {
+            QPainter painter(&own.Image());
+            painter.drawImage(QPointF(0, 0), image_.Image());
+        }
+    }
+    image_ = own;
+    onScreen_ = false;
+    storeBits_ = nullptr;
+    drawnAhead_ = QRegion();
 }
 
 void NativeWindow::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
+    QBackingStore* store = ScreenStore();
+    std::optional<QPainter> shower;
+    if (store) {
+        // A paint into something else than the store (a grab of the window)
+        // is shown from the retained image as it is.
+        shower.emplace(this);
+        if (!shower->paintEngine() || shower->paintEngine()->paintDevice() != store->paintDevice())
+            store = nullptr;
+    }
+    if (store) {
+        shower.reset();
+        const QRegion asked = event->region();
+        const QRegion unknown = asked - drawnAhead_;
+        drawnAhead_ -= asked;
+        if (unknown.isEmpty())
+            return;
+        // Qt paints the window itself: a window just shown, or an area a
+        // child window left. The store is being painted now, so the window's
+        // paint may draw into it.
+        const bool carried = !onScreen_ && !image_.IsNull();
+        const bool kept = StoreImageKept();
+        if (TakeStoreImage(*store)) {
+            if (!carried && !paintPending_) {
+                // Neither an image of the window's own nor the store holds
+                // what belongs there (what lay there was a child window's,
+                // or the store is new): it is drawn again whole.
+                if (kept) {
+                    QPainter painter(&image_.Image());
+                    const int scale = static_cast<int>(image_.DevicePixelRatio());
+                    for (const QRect& area : unknown)
+                        painter.fillRect(QRect(area.topLeft() * scale, area.size() * scale),
+                                         ToQColor(class_.Background));
+                }
+                paintPending_ = true;
+            }
+            if (paintPending_) {
+                const std::optional<QRegion> changed = RunPaint();
+                if (changed)
+                    ShowDrawnArea(*changed - asked);
+            } else {
+                // The own image was carried over into the store; Qt shows
+                // only what it asked for now, the rest is shown next.
+                ShowDrawnArea(QRegion(rect()) - asked);
+            }
+            return;
+        }
+    }
+    if (!shower)
+        shower.emplace(this);
+    QPainter& painter = *shower;
     const Bitmap& image = Image();
     if (image.IsNull()) {
         painter.fillRect(rect(), ToQColor(class_.Background));
@@ -311,11 +506,23 @@ void NativeWindow::resizeEvent(QResizeEvent*)
 {
     const QSize before = imageSize_;
     imageSize_ = size();
-    if (!messagesStarted_)
-        return;
     const bool widthChanged = std::max(1, before.width()) != std::max(1, width());
     const bool heightChanged = std::max(1, before.height()) != std::max(1, height());
-    if ((widthChanged && (class_.Style & CS_HREDRAW)) || (heightChanged && (class_.Style & CS_VREDRAW)))
+    // Qt makes the store anew for the frame's new size: the picture is kept
+    // in an image of the window's own, unless the paint to come erases it.
+    const bool redraws = (widthChanged && (class_.Style & CS_HREDRAW)) || (heightChanged && (class_.Style & CS_VREDRAW));
+    if (onScreen_) {
+        if (redraws && messagesStarted_) {
+            image_ = Bitmap();
+            onScreen_ = false;
+            drawnAhead_ = QRegion();
+        } else {
+            LeaveStore();
+        }
+    }
+    if (!messagesStarted_)
+        return;
+    if (redraws)
         Invalidate(true);
     if (IsTopLevel())
         ScheduleSizeReport();
@@ -343,6 +550,8 @@ void NativeWindow::ScheduleSizeReport()
 
 void NativeWindow::moveEvent(QMoveEvent*)
 {
+    if (onScreen_)
+        LeaveStore();
     if (!IsTopLevel() && messagesStarted_)
         ReportMove();
 }
@@ -376,7 +585,7 @@ bool NativeWindow::eventFilter(QObject* watched, QEvent* event)
 bool NativeWindow::event(QEvent* event)
 {
     if (event->type() == PaintRequestType()) {
-        PaintNow();
+        PaintNow(true);
         return true;
     }
     return QWidget::event(event);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 
+class QBackingStore;
 class QTimer;
 class QVBoxLayout;
 
@@ -25,6 +26,13 @@ class TWindow;
 // The widget behind a window object, private to ui/. It is the window's
 // client area: it holds the retained image and shows it, keeps the window's
 // timers and pending paint, and turns Qt's events into messages to its owner.
+//
+// A top-level window in a plain frame that is on the screen keeps no image
+// of its own: its retained image is its part of the frame's backing store,
+// the buffer Qt shows the window from, which keeps its pixels between paints.
+// A paint then draws straight into what the screen is sent, and only the area
+// it changed is sent again. A hidden or off-screen window, a child, a dialog
+// and a window at a pixel ratio that is not whole keep an image of their own.
 // A top-level window's client sits in a plain frame widget below the menu bar;
 // the frame's close, move and state changes are watched here too. A child
 // window's client is the window itself.
@@ -70,7 +78,17 @@ public:
     const Bitmap& Image();
     void Invalidate(bool erase);
     bool PaintPending() const { return paintPending_; }
-    void PaintNow();
+    // Runs the pending paint. When the paint would go to the backing store
+    // but Qt has not yet made it for the window's size (a window just shown),
+    // the scheduled paint waits for Qt's first paint of the window instead
+    // (waitForScreen), so that no image of its own is made only to be
+    // copied there.
+    void PaintNow(bool waitForScreen = false);
+    // Whether the retained image is the window's part of the backing store.
+    bool DrawsOnScreen() const { return onScreen_; }
+    // What was drawn into the retained image outside a paint is shown once
+    // control returns to the event loop.
+    void ShowImageAgain();
     // Whether the paint now running was asked to erase.
     bool PaintErases() const { return paintErases_; }
     void EraseImage();
@@ -110,6 +128,27 @@ private:
     std::intptr_t Send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     void ResizeImage();
     void ScheduleSizeReport();
+    // Sends WM_PAINT to the owner; the area of the widget it changed, the
+    // whole widget when it did not say. Null when the widget went meanwhile.
+    std::optional<QRegion> RunPaint();
+    // The backing store the window may draw into: a top-level window in a
+    // plain frame that is shown, with a store of the frame's size. Null
+    // otherwise.
+    QBackingStore* ScreenStore() const;
+    // Between the store's beginPaint and endPaint: makes the retained image
+    // the window's part of the store's image, carrying over what the
+    // window's own image held. False when the store's image is not one the
+    // window can draw into.
+    bool TakeStoreImage(QBackingStore& store);
+    // Whether the store's image is still the one the retained image was
+    // taken from, and the window still at the place it was taken at.
+    bool StoreBufferKept() const;
+    bool StoreImageKept() const;
+    // The area was drawn into the backing store: Qt sends it to the screen.
+    void ShowDrawnArea(const QRegion& area);
+    // Gives the retained image back to an image of the window's own, with
+    // what the store held of it while the store still holds it.
+    void LeaveStore();
 
     TWindow* owner_;
     WindowClass class_;
@@ -118,6 +157,16 @@ private:
     QPointer<QMenuBar> menuBar_;
     QPointer<QMenu> menu_;
     Bitmap image_;
+    bool plainFrame_ = false; // a top-level window in a frame of its own making
+    // The retained image is the window's part of the backing store's image,
+    // whose pixels, size and place in the frame were these when it was taken.
+    bool onScreen_ = false;
+    const uchar* storeBits_ = nullptr;
+    QSize storeSize_;
+    QPoint storeOffset_;
+    // What was drawn into the backing store that Qt has yet to paint: its
+    // paint of that area leaves the pixels as they are.
+    QRegion drawnAhead_;
     QSize imageSize_; // the window's size at its last resize, which the image follows when next asked for
     std::map<unsigned, QTimer*> timers_;
     bool messagesStarted_ = false;

@@ -390,7 +390,7 @@ std::unique_ptr<DrawingSurface> TWindow::GetDC()
         return std::make_unique<DrawingSurface>(Bitmap{});
     // The widget repaints once control returns to the event loop, after the
     // caller has drawn.
-    HWindow->update();
+    HWindow->ShowImageAgain();
     return std::make_unique<DrawingSurface>(HWindow->Image());
 }
 

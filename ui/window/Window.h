@@ -36,7 +36,10 @@ struct WindowClass;
 //
 // Painting. Every created window keeps a retained image of its client area
 // (an RGB32 bitmap at the screen's device pixels). A paint draws into that
-// image and the widget only shows it. InvalidateRect schedules one paint
+// image and the widget only shows it. For a top-level window on the screen
+// the image is the window's part of Qt's backing store, so a paint draws
+// straight into what is sent to the screen; what lay under a child window
+// there is the child's, and is drawn again when the child leaves it. InvalidateRect schedules one paint
 // (invalidations before it runs are coalesced); the paint erases the image
 // with the class background only when some invalidation asked for erasing.
 // Hidden windows paint too, so a window drawn off the screen needs no showing.

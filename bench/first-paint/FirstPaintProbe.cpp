@@ -1,0 +1,149 @@
+// Measures how long a program takes from its start to its first painted
+// picture, from outside and for any build: it reads a few pixels of the X
+// screen over and over from just before the program is started until a
+// settling time has passed, and reports when the last of them took the
+// colour it then kept. A spot that never changed from what the screen showed
+// before the start (a colour no map has, put there by the probe) counts as
+// not painted.
+//
+// Usage: orlavex-first-paint [--settle MS] X,Y [X,Y ...] -- PROGRAM [ARGUMENT ...]
+// Prints the milliseconds from exec to the painted spots; exits 1 when a spot
+// was not painted, 2 on wrong usage or without a display. The program is
+// ended (SIGTERM) once the settling time is over.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Spot {
+    int x = 0;
+    int y = 0;
+    unsigned long before = 0; // the pixel shown before the program started
+    unsigned long last = 0;
+    double lastChangeMs = 0;
+};
+
+unsigned long PixelAt(Display* display, Window root, int x, int y)
+{
+    XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: orlavex-first-paint [--settle MS] X,Y [X,Y ...] -- PROGRAM [ARGUMENT ...]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int settleMs = 3000;
+    std::vector<Spot> spots;
+    int arg = 1;
+    for (; arg < argc && std::strcmp(argv[arg], "--") != 0; ++arg) {
+        if (std::strcmp(argv[arg], "--settle") == 0 && arg + 1 < argc) {
+            settleMs = std::atoi(argv[++arg]);
+            continue;
+        }
+        Spot spot;
+        if (std::sscanf(argv[arg], "%d,%d", &spot.x, &spot.y) != 2)
+            return Usage();
+        spots.push_back(spot);
+    }
+    if (spots.empty() || arg + 1 >= argc || settleMs <= 0)
+        return Usage();
+    char** command = argv + arg + 1;
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "orlavex-first-paint: no X display\n");
+        return 2;
+    }
+    const Window root = DefaultRootWindow(display);
+    // A screen whose root has no background keeps the last picture of a
+    // program ended before, which may be what this one paints there too: a
+    // window of a colour no map has covers the spots for a moment first.
+    int left = spots[0].x, top = spots[0].y, right = left, bottom = top;
+    for (const Spot& spot : spots) {
+        left = std::min(left, spot.x);
+        top = std::min(top, spot.y);
+        right = std::max(right, spot.x);
+        bottom = std::max(bottom, spot.y);
+    }
+    XSetWindowAttributes cover{};
+    cover.override_redirect = True;
+    cover.background_pixel = 0xFF00FF;
+    const Window curtain = XCreateWindow(display, root, left, top, static_cast<unsigned>(right - left + 1),
+                                         static_cast<unsigned>(bottom - top + 1), 0, CopyFromParent, InputOutput,
+                                         CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
+    XMapRaised(display, curtain);
+    XSync(display, False);
+    usleep(50000);
+    XDestroyWindow(display, curtain);
+    XSync(display, False);
+    // What the screen shows before the start, once it has settled.
+    bool settled = false;
+    for (int round = 0; round < 50 && !settled; ++round) {
+        settled = round > 0;
+        for (Spot& spot : spots) {
+            const unsigned long pixel = PixelAt(display, root, spot.x, spot.y);
+            settled = settled && pixel == spot.before;
+            spot.before = spot.last = pixel;
+        }
+        if (!settled)
+            usleep(50000);
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        return 2;
+    if (child == 0) {
+        execvp(command[0], command);
+        _exit(127);
+    }
+    double elapsedMs = 0;
+    while (elapsedMs < settleMs) {
+        elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        for (Spot& spot : spots) {
+            const unsigned long pixel = PixelAt(display, root, spot.x, spot.y);
+            if (pixel != spot.last) {
+                spot.last = pixel;
+                spot.lastChangeMs = elapsedMs;
+            }
+        }
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    XCloseDisplay(display);
+
+    double paintedMs = 0;
+    for (const Spot& spot : spots) {
+        if (spot.last == spot.before) {
+            std::fprintf(stderr, "orlavex-first-paint: %d,%d was never painted\n", spot.x, spot.y);
+            return 1;
+        }
+        paintedMs = std::max(paintedMs, spot.lastChangeMs);
+    }
+    std::printf("%.1f\n", paintedMs);
+    return 0;
+}
