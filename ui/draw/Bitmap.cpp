@@ -177,36 +177,31 @@ void GiveBackRows(QImage& image, int from, int to)
 
 } // namespace
 
-Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
+Bitmap Bitmap::Holding(std::shared_ptr<QImage> image)
 {
-    auto image = NewImage(width, height, devicePixelRatio, true);
-    if (!image)
-        return {};
     Bitmap bitmap;
+    if (!image)
+        return bitmap;
     bitmap.image_ = std::move(image);
     bitmap.written_ = std::make_shared<WrittenNote>();
     return bitmap;
 }
 
+Bitmap Bitmap::Create(int width, int height, double devicePixelRatio)
+{
+    return Holding(NewImage(width, height, devicePixelRatio, true));
+}
+
 Bitmap Bitmap::CreateForBands(int width, int height, double devicePixelRatio)
 {
-    auto image = NewImage(width, height, devicePixelRatio, false);
-    if (!image)
-        return {};
-    Bitmap bitmap;
-    bitmap.image_ = std::move(image);
-    bitmap.written_ = std::make_shared<WrittenNote>();
-    return bitmap;
+    return Holding(NewImage(width, height, devicePixelRatio, false));
 }
 
 Bitmap Bitmap::Over(QImage image)
 {
     if (image.isNull() || image.format() != QImage::Format_RGB32)
         return {};
-    Bitmap bitmap;
-    bitmap.image_ = std::make_shared<QImage>(std::move(image));
-    bitmap.written_ = std::make_shared<WrittenNote>();
-    return bitmap;
+    return Holding(std::make_shared<QImage>(std::move(image)));
 }
 
 bool Bitmap::AppendRuns(int from, int to, PackedRows& packed, std::size_t mostRuns) const

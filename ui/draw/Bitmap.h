@@ -122,6 +122,8 @@ private:
     std::shared_ptr<PackedRows> StartPacking() const;
     bool AppendRuns(int from, int to, PackedRows& packed, std::size_t mostRuns) const;
     static Bitmap FinishPacking(std::shared_ptr<PackedRows> packed);
+    // A bitmap of the image, with nothing noted as written; null for none.
+    static Bitmap Holding(std::shared_ptr<QImage> image);
     Bitmap Columns(int x, int width, bool alwaysAView) const;
     struct WrittenNote;
     std::shared_ptr<QImage> image_;
