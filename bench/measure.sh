@@ -161,11 +161,21 @@ settings() {
   } >"$dir/orlavex/OVEX.INI"
 }
 
+# Each copy of the program runs in a session of its own (a runtime folder
+# and a session bus that no other copy shares): one copy a session is the
+# rule, and two builds measured side by side would otherwise hand over to
+# each other.
+own_session() { # -> "XDG_RUNTIME_DIR=... DBUS_SESSION_BUS_ADDRESS=..."
+  local runtime
+  runtime=$(mktemp -d -p "$work")
+  echo "XDG_RUNTIME_DIR=$runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/no-bus"
+}
+
 start_program() { # build left width height -> pid
   local config
   config=$(mktemp -d -p "$work")
   settings "$config" "$2" "$3" "$4"
-  XDG_CONFIG_HOME=$config "$1/app/orlavex" >/dev/null 2>&1 &
+  env $(own_session) XDG_CONFIG_HOME="$config" "$1/app/orlavex" >/dev/null 2>&1 &
   echo $! >>"$work/pids"
   echo $!
 }
@@ -258,7 +268,7 @@ for size in 1280x800 3840x2160; do
       config=$(mktemp -d -p "$work")
       settings "$config" 0 "$width" "$height"
       # Three spots across the map, a third of the way down.
-      XDG_CONFIG_HOME=$config "$probe" --settle 2500 "$((width / 4)),$((height / 3))" \
+      env $(own_session) XDG_CONFIG_HOME="$config" "$probe" --settle 2500 "$((width / 4)),$((height / 3))" \
         "$((width / 2)),$((height / 3))" "$((width * 3 / 4)),$((height / 3))" -- "$build/app/orlavex" \
         >>"$work/first-$i-$size" 2>/dev/null || true
     done
