@@ -5,21 +5,19 @@
 #include "app/TGrayWindow.h"
 #include "dialogs/TBaseDialog.h"
 #include "map/MapDescription.h"
-#include "resources/CommandIds.h"
-#include "time/CityTable.h"
-#include "time/WorldCityData.h"
-#include "time/ClockLayout.h"
-#include "time/FirstClockCity.h"
 #include "map/MapUnits.h"
 #include "map/MapView.h"
+#include "resources/CommandIds.h"
+#include "time/CityTable.h"
+#include "time/ClockLayout.h"
 #include "time/TimeZoneTable.h"
+#include "time/WorldCityData.h"
 #include "ui/draw/DrawingSurface.h"
 #include "ui/help/HelpEngine.h"
 #include "ui/resource/StringTable.h"
 #include "ui/system/DisplayInfo.h"
 #include "ui/system/ProgramStart.h"
 #include "ui/system/SystemInfo.h"
-#include "ui/system/SystemTimeZone.h"
 #include "ui/window/MessageBox.h"
 #include "ui/window/WindowClass.h"
 
@@ -148,46 +146,6 @@ void TMapWindow::GetWindowClass(ui::WindowClass& windowClass)
     windowClass.MenuName = MenuName;
     windowClass.Style |= ui::CS_DBLCLKS;
     windowClass.Background = kWindowBackground;
-}
-
-double TMapWindow::MapProportion()
-{
-    // The world view in degrees: its height over its width, as the map's
-    // own plate carrée draws it.
-    const double width = (map::kWorldView.right - map::kWorldView.left) / map::kMapXPerDegreeLon;
-    const double height = (map::kWorldView.top - map::kWorldView.bottom) / map::kMapYPerDegreeLat;
-    return height / width;
-}
-
-void TMapWindow::PrepareFirstStart()
-{
-    // One clock: the city of the system's zone.
-    const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{},
-                                      worldtime::WorldCityData());
-    const std::int64_t instant = ui::InstantOf(ProgramClock().Now()).value_or(0);
-    if (const std::optional<std::string> city = worldtime::CityForZone(cities, ui::SystemTimeZoneName(), instant)) {
-        ClockSlots[0].City = *city;
-        ClockSlots[0].Label = LabelOf(*city);
-        ClockCount = 1;
-    }
-    // The frame, the menu and the clock strip are measured once the window
-    // exists; until then the map's proportions alone place it.
-    PlacementRect = FirstStartPlacement(ui::GetPrimaryScreenRect(), ui::Size{0, 0}, 0, MapProportion());
-    Attr.X = PlacementRect.left;
-    Attr.Y = PlacementRect.top;
-    Attr.W = PlacementRect.Width();
-    Attr.H = PlacementRect.Height();
-}
-
-void TMapWindow::PlaceFirstWindow()
-{
-    const ui::Rect window = GetWindowRect();
-    const ui::Rect client = GetClientRect();
-    const ui::Size frame{window.Width() - client.Width(), window.Height() - client.Height()};
-    const ui::Rect placement =
-        FirstStartPlacement(ui::GetPrimaryScreenRect(), frame, ClockStripHeight(), MapProportion());
-    MoveWindow(placement.left, placement.top, placement.Width(), placement.Height(), true);
-    PlacementRect = GetWindowRect();
 }
 
 void TMapWindow::ClampToDesktop()

@@ -18,14 +18,20 @@
 
 namespace {
 
-void BaseMapRebuild(benchmark::State& state)
+map::BaseMapInputs ShippedInputs()
 {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
     map::BaseMapInputs inputs;
     inputs.Geo = map::LoadGeoData();
     inputs.Look.ShowGrid = true;
     inputs.Look.ShowBorders = true;
+    return inputs;
+}
+
+void BaseMapRebuild(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const map::BaseMapInputs inputs = ShippedInputs();
     if (!inputs.Geo.MapRes || !inputs.Geo.LakeRes || !inputs.Geo.BordersRes) {
         state.SkipWithError("the geodata resources are not compiled in");
         return;
@@ -41,15 +47,6 @@ void BaseMapRebuild(benchmark::State& state)
         map::DrawBaseMap(*base, inputs);
         benchmark::DoNotOptimize(bitmap.PixelAt(width / 2, height / 2));
     }
-}
-
-map::BaseMapInputs ShippedInputs()
-{
-    map::BaseMapInputs inputs;
-    inputs.Geo = map::LoadGeoData();
-    inputs.Look.ShowGrid = true;
-    inputs.Look.ShowBorders = true;
-    return inputs;
 }
 
 void BaseMapRebuildPacked(benchmark::State& state)
