@@ -19,7 +19,7 @@ constexpr std::uint32_t kMapFeaturesTopic = 100;
 constexpr bool map::MapLook::*kSwitches[] = {
     &map::MapLook::NoFeatures,   &map::MapLook::ShowCities, &map::MapLook::ShowGrid,
     &map::MapLook::ShowBorders,  &map::MapLook::ShowDateline, &map::MapLook::ShowClocks,
-    &map::MapLook::DatelineDate, &map::MapLook::DatelineDay,
+    &map::MapLook::DatelineDate, &map::MapLook::DatelineDay, &map::MapLook::Twilight,
 };
 static_assert(std::size(kSwitches) == std::tuple_size_v<dialogs::MapOptTransferRecord>);
 

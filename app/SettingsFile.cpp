@@ -31,7 +31,7 @@ constexpr DisplayKey kDisplayKeys[] = {
     {"Lat", &map::MapLook::ShowGrid},         {"Borders", &map::MapLook::ShowBorders},
     {"Dateline", &map::MapLook::ShowDateline}, {"None", &map::MapLook::NoFeatures},
     {"Clocks", &map::MapLook::ShowClocks},     {"DatelineDate", &map::MapLook::DatelineDate},
-    {"DatelineDay", &map::MapLook::DatelineDay},
+    {"DatelineDay", &map::MapLook::DatelineDay}, {"Twilight", &map::MapLook::Twilight},
 };
 
 ui::ProfileEntry IntEntry(const char* section, const std::string& key, int value)

@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "dialogs/ClockTransfer.h"
 #include "dialogs/ColorTransfer.h"
+#include "dialogs/MapOptTransfer.h"
 #include "map/FramePaint.h"
 #include "map/GeoData.h"
 #include "map/MapLook.h"
@@ -108,7 +109,7 @@ public:
     using ColorTransferRecord = dialogs::ColorTransferRecord;
     ColorTransferRecord ColorTransfer;
     dialogs::ClockTransferRecord ClockTransfer;
-    std::array<std::uint16_t, 8> MapOptTransfer{};
+    dialogs::MapOptTransferRecord MapOptTransfer{};
 
     map::MapLook Look; // the map's colours and display switches, as stored and as the dialogs set them
     std::array<worldtime::TClockWindow*, worldtime::kClockSlotCount> Clocks{};

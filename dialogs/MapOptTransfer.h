@@ -6,9 +6,9 @@
 
 namespace dialogs {
 
-// The Map Features dialog's transfer record: eight check states (1 ticked,
+// The Map Features dialog's transfer record: nine check states (1 ticked,
 // 0 clear) in the order its controls' objects are made.
-using MapOptTransferRecord = std::array<std::uint16_t, 8>;
+using MapOptTransferRecord = std::array<std::uint16_t, 9>;
 
 // Where each switch sits in the record.
 enum MapOptField : std::size_t {
@@ -20,6 +20,7 @@ enum MapOptField : std::size_t {
     kClocksField,
     kDatelineDateField,
     kDatelineDayField,
+    kTwilightField,
 };
 
 } // namespace dialogs

@@ -7,7 +7,7 @@ namespace dialogs {
 
 namespace {
 
-constexpr int kFeatureBoxes[] = {kCitiesId, kGridId, kBordersId, kDatelineId, kClocksId};
+constexpr int kFeatureBoxes[] = {kCitiesId, kGridId, kBordersId, kDatelineId, kClocksId, kTwilightId};
 constexpr int kLabelChoices[] = {kDatelineDateId, kDatelineDayId};
 
 } // namespace
@@ -26,6 +26,7 @@ TMapOptDlg::TMapOptDlg(ui::TWindow* parent, const std::string& templateName, con
     new ui::TCheckBox(this, kClocksId);
     new ui::TRadioButton(this, kDatelineDateId);
     new ui::TRadioButton(this, kDatelineDayId);
+    new ui::TCheckBox(this, kTwilightId);
     SetTransferBuffer(transfer);
 }
 

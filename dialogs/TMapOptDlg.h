@@ -16,6 +16,7 @@ inline constexpr int kGridId = 103;
 inline constexpr int kBordersId = 104;
 inline constexpr int kDatelineId = 105;
 inline constexpr int kClocksId = 107;
+inline constexpr int kTwilightId = 109;
 inline constexpr int kDatelineDateId = 120;
 inline constexpr int kDatelineDayId = 121;
 

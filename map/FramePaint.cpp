@@ -8,6 +8,7 @@
 #include "map/Seam.h"
 #include "map/SunPosition.h"
 #include "map/Title.h"
+#include "map/TwilightRegion.h"
 #include "time/UniversalTime.h"
 #include "ui/draw/DrawingSurface.h"
 #include "ui/system/SystemClock.h"
@@ -145,6 +146,8 @@ struct FrameContent {
     const ui::DrawingSurface& base;
     MapAreaUnits area;
     const NightRegion& night;
+    // The twilight levels' areas, lightest first, when twilight is shown.
+    const std::array<DarkArea, kTwilightLevels>* twilight = nullptr;
     int seamX = 0;
     int mapWidth = 0;
     int mapHeight = 0;
@@ -174,8 +177,24 @@ struct NightPolygons {
 void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, const ui::ShadedRows& night)
 {
     const MapAreaUnits& area = content.area;
-    surface.ShadeCopy(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base, area.left,
-                      area.top, night, content.inputs.Look.NightMask);
+    if (content.twilight) {
+        std::array<ui::ShadedRows, kTwilightLevels> levels;
+        std::array<std::uint8_t, kTwilightLevels> masks{};
+        for (int k = 0; k < kTwilightLevels; ++k) {
+            const DarkArea& dark = (*content.twilight)[static_cast<std::size_t>(k)];
+            std::array<std::span<const MapPoint>, DarkArea::kMaxPolygons> polygons;
+            for (int p = 0; p < dark.polygonCount; ++p)
+                polygons[static_cast<std::size_t>(p)] = dark.polygons[static_cast<std::size_t>(p)];
+            levels[static_cast<std::size_t>(k)] =
+                surface.ShadingOf(std::span(polygons).first(static_cast<std::size_t>(dark.polygonCount)));
+            masks[static_cast<std::size_t>(k)] = TwilightMask(k, content.inputs.Look.NightMask);
+        }
+        surface.ShadeCopyLevels(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base,
+                                area.left, area.top, levels, masks);
+    } else {
+        surface.ShadeCopy(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base,
+                          area.left, area.top, night, content.inputs.Look.NightMask);
+    }
     if (content.inputs.Look.ShowDateline && !content.inputs.Look.NoFeatures)
         DrawDateline(surface, content.seamX, content.dateline);
     DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
@@ -367,7 +386,9 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         surfaces.push_back(std::move(surface));
     }
     const std::size_t inputs = DigestOfInputs(content.inputs);
-    bool same = imageKept && memo.look == content.inputs.Look && memo.inputs == inputs && memo.turn == turn &&
+    // The memo keeps the plain night's shading only: with twilight shown
+    // every frame is drawn whole.
+    bool same = imageKept && !content.twilight && memo.look == content.inputs.Look && memo.inputs == inputs && memo.turn == turn &&
                 memo.pieces == pieces.size() && memo.overlays == overlays;
     // A frame with strokes cut by the seam is drawn whole and turned, and
     // a later one drawn again in pieces only where it keeps clear of them.
@@ -469,6 +490,11 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     cache.SunDeclination = sun.SunDeclination;
     NightRegion night;
     ComputeNightRegion(sun.SunLongitude, sun.SunDeclination, night);
+    std::array<DarkArea, kTwilightLevels> twilight;
+    if (inputs.Look.Twilight)
+        for (int k = 0; k < kTwilightLevels; ++k)
+            ComputeDarkArea(sun.SunLongitude, sun.SunDeclination, k * kTwilightStepDegrees,
+                            twilight[static_cast<std::size_t>(k)]);
 
     const ui::Point topLeft = window.DeviceToLogical(ui::Point{0, 0});
     const ui::Point bottomRight = window.DeviceToLogical(ui::Point{mapWidth, mapHeight});
@@ -477,7 +503,14 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     // The frame is the window's map area: drawing into it never reaches the
     // rows behind the clock strip, which this paint leaves alone.
     const TextColourSettings colours{inputs.NumColors, inputs.Look.CityBackground, inputs.Look.NightMask};
-    const FrameContent content{*base, area, night, SeamX(sun.SunLongitude), mapWidth, mapHeight, inputs,
+    const FrameContent content{*base,
+                               area,
+                               night,
+                               inputs.Look.Twilight ? &twilight : nullptr,
+                               SeamX(sun.SunLongitude),
+                               mapWidth,
+                               mapHeight,
+                               inputs,
                                DatelineInputsFor(inputs, moment, colours)};
     const std::optional<std::vector<ui::Rect>> written =
         DrawTurnedFrame(window.BitmapAbove(area.bottom), content, cache.LastFrame, imageKept && reuse);

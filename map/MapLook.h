@@ -19,6 +19,7 @@ struct MapLook {
     bool ShowClocks = true;       // the strip of clocks along the bottom
     bool DatelineDate = true;     // the date line's labels show dates (set) or weekday names
     bool DatelineDay = false;     // the other choice of the pair, stored as the dialog left it
+    bool Twilight = false;        // the night's edge shaded in three twilight bands instead of one hard line
 
     friend bool operator==(const MapLook&, const MapLook&) = default;
 };

@@ -51,6 +51,7 @@ TEST_F(SettingsFileTest, NoFileGivesEveryDefault)
     EXPECT_TRUE(s.look.ShowClocks);
     EXPECT_TRUE(s.look.DatelineDate);
     EXPECT_FALSE(s.look.DatelineDay);
+    EXPECT_FALSE(s.look.Twilight);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(s.clocks.cities[i], "None");
         EXPECT_EQ(s.clocks.dstChoices[i], 0);
@@ -90,6 +91,7 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     out.look.ShowGrid = true;
     out.look.DatelineDate = false;
     out.look.DatelineDay = true;
+    out.look.Twilight = true;
     out.clocks.cities.fill("None");
     out.clocks.cities[3] = "Sydney, Australia";
     out.clocks.dstChoices[3] = 2;
@@ -101,6 +103,7 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     EXPECT_TRUE(in.look.ShowGrid);
     EXPECT_FALSE(in.look.DatelineDate);
     EXPECT_TRUE(in.look.DatelineDay);
+    EXPECT_TRUE(in.look.Twilight);
     EXPECT_EQ(in.clocks.cities[3], "Sydney, Australia");
     EXPECT_EQ(in.clocks.cities[4], "None");
     EXPECT_EQ(in.clocks.dstChoices[3], 2);
@@ -139,12 +142,12 @@ TEST_F(SettingsFileTest, EachWriteSetIsOneReplacementInItsOrder)
     EXPECT_EQ(Read(), "[Colors]\nNightTimeMask=20\nDayTimeColor=10\nCityBackground=1\n"
                       "[TimeZone]\nDayLight=1\nTimeZone=19\n");
 
-    // The exit set as one write leaves what 36 single writes would have.
+    // The exit set as one write leaves what 37 single writes would have.
     app::ExitSettings out;
     out.placement = ui::Rect{1, 2, 3, 4};
     out.clocks.cities.fill("None");
     const auto entries = app::ExitEntries(out);
-    ASSERT_EQ(entries.size(), 36u);
+    ASSERT_EQ(entries.size(), 37u);
     EXPECT_EQ(entries.front().key, "Left");
     EXPECT_EQ(entries[5].key, "Lat");
     EXPECT_EQ(entries.back().key, "DSTChoice11");

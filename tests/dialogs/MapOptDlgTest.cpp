@@ -87,7 +87,7 @@ TEST_F(MapOptDlgTest, EnablingFollowsEveryClickOfTheTwoBoxesAndKeepsEveryState)
     EXPECT_EQ(statesWhileDisabled, "11101101") << "the stored states show while disabled";
     ASSERT_EQ(result, ui::IDOK);
     // Disabled controls still transfer: Dateline was cleared, Borders ticked.
-    EXPECT_EQ(AsText(record), "11110101");
+    EXPECT_EQ(AsText(record), "111101010");
 }
 
 TEST_F(MapOptDlgTest, CitiesIsNeverShownButGoesThroughUnchanged)
@@ -97,7 +97,7 @@ TEST_F(MapOptDlgTest, CitiesIsNeverShownButGoesThroughUnchanged)
         std::vector<int> tabStops;
         const int result = Run<TMapOptDlg>(Make(record), [&](TMapOptDlg& d) {
             EXPECT_FALSE(d.IsControlVisible(dialogs::kCitiesId));
-            for (int i = 0; i < 8; ++i) {
+            for (int i = 0; i < 9; ++i) {
                 tabStops.push_back(d.FocusedControlId());
                 Key(Qt::Key_Tab);
             }
@@ -107,7 +107,7 @@ TEST_F(MapOptDlgTest, CitiesIsNeverShownButGoesThroughUnchanged)
         EXPECT_EQ(record[dialogs::kCitiesField], cities);
         // Template order over the tab stops that show and are enabled: no
         // Cities, and no date-line labels while Dateline is clear.
-        EXPECT_EQ(tabStops, (std::vector<int>{108, 103, 104, 105, 107, 1, 2, 997}));
+        EXPECT_EQ(tabStops, (std::vector<int>{108, 103, 104, 105, 107, 109, 1, 2, 997}));
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(MapOptDlgTest, TheTwoLabelChoicesAreOneGroupShownAsStoredUntilClicked)
         Key(Qt::Key_Return);
     });
     ASSERT_EQ(result, ui::IDOK);
-    EXPECT_EQ(AsText(record), "00001101");
+    EXPECT_EQ(AsText(record), "000011010");
 }
 
 TEST_F(MapOptDlgTest, KeyboardAloneTicksBoxesAndEscapeForgetsThem)
@@ -146,11 +146,13 @@ TEST_F(MapOptDlgTest, KeyboardAloneTicksBoxesAndEscapeForgetsThem)
         EXPECT_EQ(Enabled(d), "1111111");
         Key(Qt::Key_Tab);
         Key(Qt::Key_Tab);
+        EXPECT_EQ(d.FocusedControlId(), dialogs::kTwilightId);
+        Key(Qt::Key_Tab);
         EXPECT_EQ(d.FocusedControlId(), dialogs::kDatelineDateId);
         Key(Qt::Key_Escape);
     });
     EXPECT_EQ(result, ui::IDCANCEL);
-    EXPECT_EQ(AsText(record), "00000110");
+    EXPECT_EQ(AsText(record), "000001100");
 
     result = Run<TMapOptDlg>(Make(record), [&](TMapOptDlg& d) {
         Key(Qt::Key_Space); // No Features on
@@ -160,7 +162,23 @@ TEST_F(MapOptDlgTest, KeyboardAloneTicksBoxesAndEscapeForgetsThem)
         Key(Qt::Key_Return);
     });
     EXPECT_EQ(result, ui::IDOK);
-    EXPECT_EQ(AsText(record), "10000110");
+    EXPECT_EQ(AsText(record), "100001100");
+}
+
+TEST_F(MapOptDlgTest, TwilightIsASwitchOfTheShowGroup)
+{
+    MapOptTransferRecord record{0, 0, 0, 0, 0, 1, 1, 0, 0};
+    int result = Run<TMapOptDlg>(Make(record), [&](TMapOptDlg& d) {
+        EXPECT_TRUE(d.IsControlVisible(dialogs::kTwilightId));
+        Click(d, dialogs::kTwilightId);
+        Click(d, dialogs::kNoFeaturesId);
+        EXPECT_FALSE(d.ControlWidget(dialogs::kTwilightId)->isEnabled()) << "No Features disables it";
+        Click(d, dialogs::kNoFeaturesId);
+        EXPECT_TRUE(d.ControlWidget(dialogs::kTwilightId)->isEnabled());
+        Key(Qt::Key_Return);
+    });
+    ASSERT_EQ(result, ui::IDOK);
+    EXPECT_EQ(record[dialogs::kTwilightField], 1);
 }
 
 } // namespace

@@ -140,6 +140,12 @@ public:
     // Each row is written once; a packed source is copied run by run.
     void ShadeCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                    const ShadedRows& shading, std::uint8_t mask);
+    // ShadeCopy with shadings of growing darkness, each meant to lie within
+    // the one before: every pixel is copied once and ANDed with the mask of
+    // the last shading that holds it, so that darker bands never build on
+    // lighter ones. One shading gives exactly ShadeCopy's pixels.
+    void ShadeCopyLevels(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
+                         std::span<const ShadedRows> levels, std::span<const std::uint8_t> masks);
     // Turns the pixels of the rectangle from (left, top) to (right, bottom)
     // about a vertical axis, in place: the device column at x moves to the
     // rectangle's left edge, and the columns left of it follow, in their

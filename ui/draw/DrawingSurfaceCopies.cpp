@@ -195,6 +195,15 @@ ShadedRows DrawingSurface::ShadingOf(std::span<const std::span<const ShortPoint>
 void DrawingSurface::ShadeCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                                const ShadedRows& shading, std::uint8_t mask)
 {
+    ShadeCopyLevels(x, y, width, height, source, sx, sy, std::span(&shading, 1), std::span(&mask, 1));
+}
+
+void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const DrawingSurface& source, int sx,
+                                     int sy, std::span<const ShadedRows> levels, std::span<const std::uint8_t> masks)
+{
+    const std::size_t levelCount = std::min(levels.size(), masks.size());
+    if (levelCount == 0)
+        return;
     QImage& destination = target_.Image();
     if (destination.isNull() || source.target_.IsNull())
         return;
@@ -235,16 +244,34 @@ void DrawingSurface::ShadeCopy(int x, int y, int width, int height, const Drawin
     if (columns == 0)
         copy.bottom = copy.top;
 
-    const std::uint32_t word = MaskWord(RGB(mask, mask, mask));
+    int firstRow = levels[0].firstRow;
+    int endRow = levels[0].EndRow();
+    for (std::size_t k = 1; k < levelCount; ++k) {
+        firstRow = std::min(firstRow, levels[k].firstRow);
+        endRow = std::max(endRow, levels[k].EndRow());
+    }
     uchar* bits = destination.bits();
     const qsizetype stride = destination.bytesPerLine();
     const int imageWidth = destination.width();
     const auto writeRows = [&](int top, int bottom, int left, int right) {
-        top = std::max({top, 0, std::min(copy.top, shading.firstRow)});
-        bottom = std::min({bottom, destination.height(), std::max(copy.bottom, shading.EndRow())});
-        for (int row = top; row < bottom; ++row)
-            WriteShadedColumns(from, copy, row, std::max(left, 0), std::min(right, imageWidth), shading.Row(row),
-                               word, reinterpret_cast<std::uint32_t*>(bits + row * stride));
+        top = std::max({top, 0, std::min(copy.top, firstRow)});
+        bottom = std::min({bottom, destination.height(), std::max(copy.bottom, endRow)});
+        const int begin = std::max(left, 0);
+        const int end = std::min(right, imageWidth);
+        for (int row = top; row < bottom; ++row) {
+            auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
+            WriteShadedColumns(from, copy, row, begin, end, levels[0].Row(row),
+                               MaskWord(RGB(masks[0], masks[0], masks[0])), out);
+            // A darker level writes its own spans again, straight from the
+            // source, so that each pixel ends with one mask only.
+            for (std::size_t k = 1; k < levelCount; ++k) {
+                const auto spans = levels[k].Row(row);
+                const std::uint32_t word = MaskWord(RGB(masks[k], masks[k], masks[k]));
+                for (const Span& span : spans)
+                    WriteShadedColumns(from, copy, row, std::max(span.from, begin), std::min(span.to, end), spans,
+                                       word, out);
+            }
+        }
     };
     if (!state_->clip.on) {
         writeRows(0, destination.height(), 0, imageWidth);
