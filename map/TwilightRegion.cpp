@@ -12,10 +12,15 @@ namespace {
 constexpr double kHalfTurn = 180.0;
 constexpr double kFullTurn = 360.0;
 constexpr double kQuarterTurn = 90.0;
-// Rows of the area are taken at every whole degree of latitude, and where a
-// step of a degree around the area's edge circle lands, so that the edge is
-// sampled densely where it turns back on itself (at its north and south ends).
+// Rows of the area are taken at every whole degree of latitude, every tenth
+// of a degree near the poles (where a stretch of longitude is short on the
+// globe, and the edge sweeps across many degrees of it between two rows), and
+// where a step of a degree around the area's edge circle lands, so that the
+// edge is sampled densely where it turns back on itself (at its north and
+// south ends).
 constexpr double kLatitudeStep = 1.0;
+constexpr double kPolarLatitudeStep = 0.1;
+constexpr double kPolarLatitude = 80.0;
 constexpr double kEdgeStep = 1.0;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / kHalfTurn; }
@@ -58,8 +63,12 @@ void ComputeDarkArea(double sunLongitude, double sunDeclination, double depressi
     // The area's edge is the circle of radius 90° − depression about the
     // point opposite the sun; its latitudes at even steps around it.
     std::vector<double> latitudes;
-    for (double latitude = -kQuarterTurn; latitude <= kQuarterTurn; latitude += kLatitudeStep)
-        latitudes.push_back(latitude);
+    for (int k = 0; -kQuarterTurn + k * kLatitudeStep <= kQuarterTurn; ++k)
+        latitudes.push_back(-kQuarterTurn + k * kLatitudeStep);
+    for (int k = 1; k * kPolarLatitudeStep < kQuarterTurn - kPolarLatitude; ++k) {
+        latitudes.push_back(-kQuarterTurn + k * kPolarLatitudeStep);
+        latitudes.push_back(kQuarterTurn - k * kPolarLatitudeStep);
+    }
     const double radius = Radians(kQuarterTurn - FiniteOrZero(depression));
     for (double step = 0; step <= kHalfTurn; step += kEdgeStep) {
         const double sinLatitude =
