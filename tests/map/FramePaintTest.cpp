@@ -5,6 +5,7 @@
 #include "map/MapTransform.h"
 #include "map/MapView.h"
 #include "map/Seam.h"
+#include "map/TwilightRegion.h"
 #include "tests/map/GeoBytes.h"
 #include "tests/map/SunTableBytes.h"
 #include "ui/draw/Bitmap.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -702,4 +704,74 @@ TEST_F(FramePaintTest, AnyChangeOfTheLookMakesTheNextFrameWhole)
         change.apply(inputs_.Look);
         EXPECT_FALSE(redrawnWhereChanged()) << change.what;
     }
+}
+
+namespace {
+
+// The band a point of the globe is drawn in with twilight shown: 0 for day,
+// 1 to 4 from civil twilight to night; -1 within a degree of a band edge,
+// where a pixel may fall either way.
+int TwilightBand(double altitude)
+{
+    int band = 0;
+    for (int level = 0; level < map::kTwilightLevels; ++level) {
+        const double depth = -level * map::kTwilightStepDegrees;
+        if (std::fabs(altitude - depth) < 1.0)
+            return -1;
+        band += altitude < depth;
+    }
+    return band;
+}
+
+} // namespace
+
+TEST_F(FramePaintTest, TwilightShadesEachBandWithItsOwnMask)
+{
+    inputs_.Geo.MapRes = nullptr; // all sea
+    inputs_.Look.Twilight = true;
+    const int blues[] = {192, 192 & map::TwilightMask(0, 65), 192 & map::TwilightMask(1, 65),
+                         192 & map::TwilightMask(2, 65), 192 & map::TwilightMask(3, 65)};
+    for (const auto& [month, day, hour] : {std::array{3, 21, 12}, std::array{6, 21, 5}, std::array{12, 21, 18}}) {
+        At(month, day, hour);
+        ASSERT_TRUE(Paint().painted);
+        std::array<int, 5> seen{};
+        for (double lat = -89; lat <= 89; lat += 2)
+            for (double lon = -179; lon <= 179; lon += 2) {
+                const int band =
+                    TwilightBand(map::SunAltitude(cache_.SunLongitude, cache_.SunDeclination, lon, lat));
+                const ui::Colour shown = WindowAt(lon * map::kMapXPerDegreeLon, lat * map::kMapYPerDegreeLat);
+                // The title's ink is black or has red; no band of the sea is either.
+                if (band < 0 || shown.red != 0 || shown == RGB(0, 0, 0))
+                    continue;
+                ++seen[static_cast<std::size_t>(band)];
+                ASSERT_EQ(shown, RGB(0, 0, static_cast<std::uint8_t>(blues[band])))
+                    << month << "/" << day << " " << hour << "h at " << lon << ", " << lat << " band " << band;
+            }
+        for (int band = 0; band < 5; ++band)
+            EXPECT_GT(seen[static_cast<std::size_t>(band)], 0) << month << "/" << day << " band " << band;
+    }
+}
+
+TEST_F(FramePaintTest, TwilightKeepsNightMaskAllOnAsNoNightAndSwitchedOffIsTheFrameOfBefore)
+{
+    const auto frame = [this] {
+        cache_ = map::FramePaintCache{};
+        EXPECT_TRUE(Paint().painted);
+        return window_.SelectedBitmap().Image().copy();
+    };
+    At(6, 21, 9);
+    inputs_.Look.NightMask = 255;
+    const QImage noNight = frame();
+    inputs_.Look.Twilight = true;
+    EXPECT_EQ(frame(), noNight) << "a night mask of 255 shows no night, nor twilight";
+
+    inputs_.Look.NightMask = 65;
+    inputs_.Look.Twilight = false;
+    const QImage plain = frame();
+    inputs_.Look.Twilight = true;
+    EXPECT_NE(frame(), plain);
+    // Switched off again, without a fresh cache: the plain frame's pixels.
+    inputs_.Look.Twilight = false;
+    EXPECT_TRUE(Paint().painted);
+    EXPECT_EQ(window_.SelectedBitmap().Image(), plain);
 }
