@@ -59,7 +59,7 @@ private:
     std::vector<std::uint8_t> buffer_;
 };
 
-void RunTimerRepaints(benchmark::State& state, bool coldCache)
+void RunTimerRepaints(benchmark::State& state, bool coldCache, bool twilight = false)
 {
     // The title and the labels need the string table.
     static const bool installed = (resources::InstallResources(), true);
@@ -78,6 +78,7 @@ void RunTimerRepaints(benchmark::State& state, bool coldCache)
     inputs.Look.ShowDateline = true;
     inputs.Look.ShowGrid = true;
     inputs.Look.ShowBorders = true;
+    inputs.Look.Twilight = twilight;
 
     // One rebuild first, as the first paint after a resize makes it.
     map::FramePaintCache cache;
@@ -107,6 +108,31 @@ void TimerRepaint(benchmark::State& state) { RunTimerRepaints(state, false); }
 
 void TimerRepaintColdCache(benchmark::State& state) { RunTimerRepaints(state, true); }
 
+// The live tick (caches cold) with the twilight bands off (0) and on (1).
+void TwilightTick(benchmark::State& state) { RunTimerRepaints(state, true, state.range(2) != 0); }
+
+// A whole picture as the render tool makes it: the base map built afresh,
+// then one frame, with the twilight bands off (0) and on (1).
+void TwilightRender(benchmark::State& state)
+{
+    static const bool installed = (resources::InstallResources(), true);
+    benchmark::DoNotOptimize(installed);
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    ui::DrawingSurface window(ui::Bitmap::Create(width, height));
+    const ui::FixedClock clock(ui::LocalDateTime{1993, 6, 21, 1, 9, 0, 0, 0});
+    const worldtime::IntlSettings intl;
+    map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{width, height}, clock, intl);
+    inputs.Look.ShowDateline = true;
+    inputs.Look.ShowBorders = true;
+    inputs.Look.Twilight = state.range(2) != 0;
+    for (auto _ : state) {
+        map::FramePaintCache cache;
+        benchmark::DoNotOptimize(map::PaintFrame(inputs, cache, window));
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
 BENCHMARK(TimerRepaint)
@@ -116,6 +142,13 @@ BENCHMARK(TimerRepaint)
     ->Args({7680, 4320})
     ->Unit(benchmark::kMillisecond);
 // A fixed count of paints: each flush takes far longer than the paint.
+BENCHMARK(TwilightTick)
+    ->Args({1280, 800, 0})
+    ->Args({1280, 800, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwilightRender)->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(TimerRepaintColdCache)
     ->Args({1280, 800})
     ->Args({1920, 1080})

@@ -26,7 +26,8 @@ struct OverlayKey {
 // the same: the turn moves a whole column only every minute or so, and in
 // between only the night's edges creep on. A frame is drawn in one or two
 // pieces of columns (see the turned drawing in PaintFrame); for each piece
-// this keeps the night's shading and the key of its overlay.
+// this keeps the night's shading (a level per twilight band, when they are
+// shown) and the key of its overlay.
 struct FrameMemo {
     bool valid = false;
     // The window image's content key when the frame was done: a different
@@ -38,7 +39,7 @@ struct FrameMemo {
     std::size_t inputs = 0;
     int turn = 0; // device columns
     std::size_t pieces = 0;
-    std::array<ui::ShadedRows, 2> shading;
+    std::array<std::vector<ui::ShadedRows>, 2> shading;
     std::array<OverlayKey, 2> overlays;
 };
 

@@ -170,30 +170,42 @@ struct NightPolygons {
     std::span<const std::span<const MapPoint>> All() const { return std::span(polygons).first(count); }
 };
 
+// The shading of a frame on a surface: the night alone, or with twilight
+// shown its four levels, lightest first.
+std::vector<ui::ShadedRows> ShadingOf(const ui::DrawingSurface& surface, const FrameContent& content)
+{
+    std::vector<ui::ShadedRows> levels;
+    if (!content.twilight) {
+        levels.push_back(surface.ShadingOf(NightPolygons(content.night).All()));
+        return levels;
+    }
+    for (const DarkArea& dark : *content.twilight) {
+        std::array<std::span<const MapPoint>, DarkArea::kMaxPolygons> polygons;
+        for (int p = 0; p < dark.polygonCount; ++p)
+            polygons[static_cast<std::size_t>(p)] = dark.polygons[static_cast<std::size_t>(p)];
+        levels.push_back(surface.ShadingOf(std::span(polygons).first(static_cast<std::size_t>(dark.polygonCount))));
+    }
+    return levels;
+}
+
 // Draws the frame unturned into a surface: the base map's copy with the
 // night darkened (every pixel inside it ANDed with the night mask, so that
-// land and sea keep their hue at a lower intensity), the date line and the
-// title, each as far as the surface's clip lets it.
-void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content, const ui::ShadedRows& night)
+// land and sea keep their hue at a lower intensity; with twilight each band
+// with its own mask), the date line and the title, each as far as the
+// surface's clip lets it.
+void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content,
+                      std::span<const ui::ShadedRows> shading)
 {
     const MapAreaUnits& area = content.area;
     if (content.twilight) {
-        std::array<ui::ShadedRows, kTwilightLevels> levels;
         std::array<std::uint8_t, kTwilightLevels> masks{};
-        for (int k = 0; k < kTwilightLevels; ++k) {
-            const DarkArea& dark = (*content.twilight)[static_cast<std::size_t>(k)];
-            std::array<std::span<const MapPoint>, DarkArea::kMaxPolygons> polygons;
-            for (int p = 0; p < dark.polygonCount; ++p)
-                polygons[static_cast<std::size_t>(p)] = dark.polygons[static_cast<std::size_t>(p)];
-            levels[static_cast<std::size_t>(k)] =
-                surface.ShadingOf(std::span(polygons).first(static_cast<std::size_t>(dark.polygonCount)));
+        for (int k = 0; k < kTwilightLevels; ++k)
             masks[static_cast<std::size_t>(k)] = TwilightMask(k, content.inputs.Look.NightMask);
-        }
         surface.ShadeCopyLevels(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base,
-                                area.left, area.top, levels, masks);
-    } else {
+                                area.left, area.top, shading, masks);
+    } else if (!shading.empty()) {
         surface.ShadeCopy(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base,
-                          area.left, area.top, night, content.inputs.Look.NightMask);
+                          area.left, area.top, shading.front(), content.inputs.Look.NightMask);
     }
     if (content.inputs.Look.ShowDateline && !content.inputs.Look.NoFeatures)
         DrawDateline(surface, content.seamX, content.dateline);
@@ -215,7 +227,9 @@ OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content
 // rows above that comes near, so that a moving edge gives a few bands
 // instead of a rectangle per row (fewer to clip to and to show), and bands
 // stay short, so that one edge does not become the box around all of it.
-std::vector<ui::Rect> ShadingChanges(const ui::ShadedRows& before, const ui::ShadedRows& now)
+// A shading of several levels (the twilight bands) changes wherever any of
+// its levels does.
+std::vector<ui::Rect> ShadingChanges(std::span<const ui::ShadedRows> before, std::span<const ui::ShadedRows> now)
 {
     constexpr int kJoinColumns = 16;
     constexpr int kJoinRows = 8;
@@ -233,34 +247,58 @@ std::vector<ui::Rect> ShadingChanges(const ui::ShadedRows& before, const ui::Sha
         }
         bands.push_back(ui::Rect{from, row, to, row + 1});
     };
+    const std::size_t levels = std::min(before.size(), now.size());
     // The columns that exactly one of the two rows covers lie between the
     // edges of either, taken in order, where the other row does not share them.
     std::vector<int> edges;
     std::vector<int> odd;
-    const int end = std::max(now.EndRow(), before.EndRow());
-    for (int row = std::min(now.firstRow, before.firstRow); row < end; ++row) {
-        const auto previous = before.Row(row);
-        const auto current = now.Row(row);
-        if (std::equal(previous.begin(), previous.end(), current.begin(), current.end(),
-                       [](const auto& a, const auto& b) { return a.from == b.from && a.to == b.to; }))
-            continue;
-        edges.clear();
-        for (const auto* spans : {&before, &now})
-            for (const ui::ShadedRows::Span& span : spans->Row(row))
-                edges.insert(edges.end(), {span.from, span.to});
-        std::sort(edges.begin(), edges.end());
-        // An edge both rows have cancels out; what is left pairs up.
-        odd.clear();
-        for (std::size_t k = 0; k < edges.size();) {
-            std::size_t same = k;
-            while (same < edges.size() && edges[same] == edges[k])
-                ++same;
-            if ((same - k) % 2 == 1)
-                odd.push_back(edges[k]);
-            k = same;
+    std::vector<std::pair<int, int>> changed;
+    int first = std::numeric_limits<int>::max();
+    int end = std::numeric_limits<int>::min();
+    for (std::size_t level = 0; level < levels; ++level) {
+        first = std::min({first, now[level].firstRow, before[level].firstRow});
+        end = std::max({end, now[level].EndRow(), before[level].EndRow()});
+    }
+    for (int row = first; row < end; ++row) {
+        changed.clear();
+        for (std::size_t level = 0; level < levels; ++level) {
+            const auto previous = before[level].Row(row);
+            const auto current = now[level].Row(row);
+            if (std::equal(previous.begin(), previous.end(), current.begin(), current.end(),
+                           [](const auto& a, const auto& b) { return a.from == b.from && a.to == b.to; }))
+                continue;
+            edges.clear();
+            for (const auto spans : {previous, current})
+                for (const ui::ShadedRows::Span& span : spans)
+                    edges.insert(edges.end(), {span.from, span.to});
+            std::sort(edges.begin(), edges.end());
+            // An edge both rows have cancels out; what is left pairs up.
+            odd.clear();
+            for (std::size_t k = 0; k < edges.size();) {
+                std::size_t same = k;
+                while (same < edges.size() && edges[same] == edges[k])
+                    ++same;
+                if ((same - k) % 2 == 1)
+                    odd.push_back(edges[k]);
+                k = same;
+            }
+            for (std::size_t k = 0; k + 1 < odd.size(); k += 2)
+                changed.emplace_back(odd[k], odd[k + 1]);
         }
-        for (std::size_t k = 0; k + 1 < odd.size(); k += 2)
-            add(row, odd[k], odd[k + 1]);
+        if (changed.empty())
+            continue;
+        // The levels' changes, merged where they meet, left to right.
+        std::sort(changed.begin(), changed.end());
+        std::pair<int, int> run = changed.front();
+        for (std::size_t k = 1; k < changed.size(); ++k) {
+            if (changed[k].first <= run.second) {
+                run.second = std::max(run.second, changed[k].second);
+                continue;
+            }
+            add(row, run.first, run.second);
+            run = changed[k];
+        }
+        add(row, run.first, run.second);
     }
     return bands;
 }
@@ -343,7 +381,6 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
 {
     const MapView& view = content.inputs.View;
     const MapAreaUnits& area = content.area;
-    const NightPolygons night(content.night);
     ui::DrawingSurface frame(bitmap);
     SetMapTransform(frame, view, content.mapWidth, content.mapHeight);
 
@@ -358,7 +395,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     const bool inPieces = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth && logicalTurn * ratio == turn);
     if (!inPieces) {
         memo.valid = false;
-        DrawFrameContent(frame, content, frame.ShadingOf(night.All()));
+        DrawFrameContent(frame, content, ShadingOf(frame, content));
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
         return std::nullopt;
     }
@@ -369,7 +406,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     else
         pieces = {FramePiece{width - turn, turn, 0}, FramePiece{0, width - turn, logicalTurn}};
     std::vector<std::unique_ptr<ui::DrawingSurface>> surfaces;
-    std::array<ui::ShadedRows, 2> shading;
+    std::array<std::vector<ui::ShadedRows>, 2> shading;
     std::array<OverlayKey, 2> overlays;
     const std::vector<std::string> labels = content.inputs.Look.ShowDateline && !content.inputs.Look.NoFeatures
                                                 ? DatelineLabelsShown(frame, content.seamX, content.dateline)
@@ -381,14 +418,12 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         SetMapTransform(*surface, view, content.mapWidth, content.mapHeight);
         if (piece.shift != 0)
             surface->SetViewportOrg(-piece.shift, 0);
-        shading[k] = surface->ShadingOf(night.All());
+        shading[k] = ShadingOf(*surface, content);
         overlays[k] = OverlayKeyOf(*surface, content, labels);
         surfaces.push_back(std::move(surface));
     }
     const std::size_t inputs = DigestOfInputs(content.inputs);
-    // The memo keeps the plain night's shading only: with twilight shown
-    // every frame is drawn whole.
-    bool same = imageKept && !content.twilight && memo.look == content.inputs.Look && memo.inputs == inputs && memo.turn == turn &&
+    bool same = imageKept && memo.look == content.inputs.Look && memo.inputs == inputs && memo.turn == turn &&
                 memo.pieces == pieces.size() && memo.overlays == overlays;
     // A frame with strokes cut by the seam is drawn whole and turned, and
     // a later one drawn again in pieces only where it keeps clear of them.
@@ -400,7 +435,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         same = KeepsClearOf(changes[k], cutStrokes, static_cast<int>(std::lround(pieces[k].shift * ratio)));
     }
     if (!same && !cutStrokes.empty()) {
-        DrawFrameContent(frame, content, frame.ShadingOf(night.All()));
+        DrawFrameContent(frame, content, ShadingOf(frame, content));
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
     }
     std::vector<ui::Rect> written;

@@ -590,6 +590,7 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
         int stripHeight;
         int leastRedrawnWhereChanged; // frames; the others are drawn whole
         bool linesAtEdges = false;
+        bool twilight = false;
     };
     // Where the turn moves, the frame is drawn whole, and at a pixel ratio of
     // 2 also at a turn of an odd number of device columns; in the second and
@@ -603,12 +604,15 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
         {"winter evening, pixel ratio 2", 640, 400, 2, 12, 21, 19, 0, 0, kTicks / 4},
         {"pixel ratio 1.5", 801, 501, 1.5, 9, 1, 12, 0, 0, 0},
         {"noon, lines across the seam", 1280, 800, 1, 3, 21, 11, 58, 0, kTicks / 2, true},
+        {"twilight, solstice morning", 1280, 800, 1, 6, 21, 5, 58, 0, kTicks / 2, false, true},
+        {"twilight, equinox, pixel ratio 2", 640, 400, 2, 3, 21, 18, 0, 0, kTicks / 4, false, true},
     };
     constexpr int kTickSeconds = 15;
     for (const Case& c : cases) {
         inputs_.ClientSize = ui::Size{c.width, c.height};
         inputs_.ClockStripHeight = c.stripHeight;
         inputs_.Geo.DatelineRes = c.linesAtEdges ? edgeLines : middleLine;
+        inputs_.Look.Twilight = c.twilight;
         ui::DrawingSurface window(ui::Bitmap::Create(c.width, c.height, c.ratio));
         map::FramePaintCache cache;
         int partial = 0;
