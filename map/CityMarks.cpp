@@ -84,28 +84,33 @@ MapBox DotBox(int x, int y, const CityMarkMetrics& metrics, const MapBox& area)
     return MapBox{left, bottom, left + metrics.dotWidth, bottom + metrics.dotHeight};
 }
 
-// The label's box on a side of its dot. Above and below it is centred on
-// the dot, moved along inside the area where it would reach past an edge.
+// The label's box on a side of its dot. Beside it the label is centred on
+// the dot's height; above and below it, centred on its width, it stands
+// clear of the row that the labels beside it take, so that a label above or
+// below a dot never meets one beside it. Each is moved along inside the
+// area where it would reach past an edge.
 MapBox LabelBox(LabelSide side, const MapBox& dot, const ui::Size& size, const CityMarkMetrics& metrics,
                 const MapBox& area)
 {
-    const int middleY = (dot.bottom + dot.top) / 2;
-    const int besideBottom = middleY - size.cy / 2;
+    const int besideBottom = std::clamp((dot.bottom + dot.top) / 2 - size.cy / 2, area.bottom,
+                                        std::max(area.bottom, area.top - size.cy));
+    const int besideTop = besideBottom + size.cy;
     const int centredLeft = std::clamp((dot.left + dot.right) / 2 - size.cx / 2, area.left,
                                        std::max(area.left, area.right - size.cx));
     switch (side) {
     case LabelSide::Right:
-        return MapBox{dot.right + metrics.gapX, besideBottom, dot.right + metrics.gapX + size.cx,
-                      besideBottom + size.cy};
+        return MapBox{dot.right + metrics.gapX, besideBottom, dot.right + metrics.gapX + size.cx, besideTop};
     case LabelSide::Left:
-        return MapBox{dot.left - metrics.gapX - size.cx, besideBottom, dot.left - metrics.gapX,
-                      besideBottom + size.cy};
-    case LabelSide::Above:
-        return MapBox{centredLeft, dot.top + metrics.gapY, centredLeft + size.cx, dot.top + metrics.gapY + size.cy};
+        return MapBox{dot.left - metrics.gapX - size.cx, besideBottom, dot.left - metrics.gapX, besideTop};
+    case LabelSide::Above: {
+        const int bottom = std::max(besideTop + metrics.spaceY, dot.top + metrics.gapY);
+        return MapBox{centredLeft, bottom, centredLeft + size.cx, bottom + size.cy};
+    }
     case LabelSide::Below:
         break;
     }
-    return MapBox{centredLeft, dot.bottom - metrics.gapY - size.cy, centredLeft + size.cx, dot.bottom - metrics.gapY};
+    const int top = std::min(besideBottom - metrics.spaceY, dot.bottom - metrics.gapY);
+    return MapBox{centredLeft, top - size.cy, centredLeft + size.cx, top};
 }
 
 } // namespace
