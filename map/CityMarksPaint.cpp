@@ -110,19 +110,34 @@ private:
     int originY_ = 0;
 };
 
+// Whether a box of the frame reaches the columns of the surface's bitmap,
+// which may be one piece of a frame: drawing what lies beside them would
+// change no pixel, at the cost of a painter.
+bool ReachesBitmap(const ui::DrawingSurface& surface, const MapBox& frameBox)
+{
+    const double left = surface.LogicalToDeviceF(ui::PointF{double(frameBox.left), 0}).x;
+    const double right = surface.LogicalToDeviceF(ui::PointF{double(frameBox.right), 0}).x;
+    const ui::Bitmap& bitmap = surface.SelectedBitmap();
+    const double width = bitmap.Width() / bitmap.DevicePixelRatio();
+    return std::max(left, right) >= -1.0 && std::min(left, right) <= width + 1.0;
+}
+
 // Draws at the frame's place and, where that reaches past the frame's east
 // or west edge, once more one frame width round.
 template <class Draw>
 void DrawAcrossFrameEdges(ui::DrawingSurface& surface, const MapView& view, const MapBox& frameBox, Draw&& draw)
 {
-    draw();
+    if (ReachesBitmap(surface, frameBox))
+        draw();
     if (frameBox.right > view.right) {
         const FrameWidthsRound round(surface, view, -1);
-        draw();
+        if (ReachesBitmap(surface, frameBox))
+            draw();
     }
     if (frameBox.left < view.left) {
         const FrameWidthsRound round(surface, view, +1);
-        draw();
+        if (ReachesBitmap(surface, frameBox))
+            draw();
     }
 }
 
