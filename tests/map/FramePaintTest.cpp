@@ -930,3 +930,66 @@ TEST_F(FramePaintTest, AChangeOfTheClocksCitiesDrawsTheNextFrameWhole)
         EXPECT_EQ(window_.SelectedBitmap().Image(), whole.SelectedBitmap().Image()) << cities.front().label;
     }
 }
+
+// A label gives way to the title and to the date line's labels: where one
+// of them stands, the frame with a city beside it has the pixels of the
+// frame without, and the city's mark is drawn elsewhere.
+TEST_F(FramePaintTest, ALabelGivesWayToTheTitleAndTheDatelinesLabels)
+{
+    inputs_.Look.ShowDateline = true;
+    inputs_.Geo.DatelineRes = maptest::GeoBytes().Record({{-16000, 15111}, {-16000, -14577}}).Terminator().Resource();
+    At(3, 21, 6); // the seam at 88° W: the title whole, the date line's labels in mid-map
+    const auto frame = [this] {
+        cache_ = map::FramePaintCache{};
+        EXPECT_TRUE(Paint().painted);
+        return window_.SelectedBitmap().Image().copy();
+    };
+    // The city whose dot is at a window pixel.
+    const auto cityAt = [this](int column, int row, const char* label) {
+        const int frameColumn = (column + SeamColumn()) % kWidth;
+        const double x = (frameColumn + 0.5) * 32001.0 / kWidth - 16000;
+        const double y = 15111 - (row + 0.5) * 29689.0 / MapHeight();
+        return map::CityPlace{label, x / map::kMapXPerDegreeLon, y / map::kMapYPerDegreeLat};
+    };
+    // The box around the pixels of a part of the window that have red and
+    // green (text on the map's blue, green and black, not the dark red
+    // date line), and a margin.
+    const auto inkBox = [](const QImage& image, ui::Rect within) {
+        ui::Rect box{within.right, within.bottom, within.left, within.top};
+        for (int y = within.top; y < within.bottom; ++y)
+            for (int x = within.left; x < within.right; ++x)
+                if (qRed(image.pixel(x, y)) > 0 && qGreen(image.pixel(x, y)) > 0)
+                    box = ui::Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                                   std::max(box.bottom, y + 1)};
+        return ui::Rect{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+    };
+    const QImage plain = frame();
+    const int line = WindowColumn(FrameColumn(-16000));
+    const ui::Rect title = inkBox(plain, ui::Rect{kWidth - 250, kHeight - 80, kWidth, kHeight});
+    const ui::Rect west = inkBox(plain, ui::Rect{line - 200, 0, line - 1, 40});
+    const ui::Rect east = inkBox(plain, ui::Rect{line + 2, 0, line + 200, 40});
+    for (const ui::Rect& box : {title, west, east})
+        ASSERT_LT(box.left, box.right);
+    struct Case {
+        const char* what;
+        std::vector<ui::Rect> keepOut;
+        map::CityPlace city;
+    };
+    const Case cases[] = {
+        // Its label to the right would reach into the title, and stay in the map.
+        {"left of the title", {title}, cityAt(title.left - 22, title.bottom - 8, "Abcd")},
+        // On the date line between its two labels, which a label beside it
+        // would cover either way, with no room above it.
+        {"between the date line's labels", {west, east}, cityAt(line + 3, (east.top + east.bottom) / 2, "Abcdefghij")},
+    };
+    inputs_.Look.ShowCities = true;
+    for (const Case& c : cases) {
+        inputs_.Cities = {c.city};
+        const QImage marked = frame();
+        EXPECT_NE(marked, plain) << c.what << ": the mark is drawn";
+        for (const ui::Rect& box : c.keepOut) {
+            const QRect area(box.left, box.top, box.right - box.left, box.bottom - box.top);
+            EXPECT_EQ(marked.copy(area), plain.copy(area)) << c.what;
+        }
+    }
+}
