@@ -22,7 +22,7 @@ int ReadInt(const char* section, const std::string& key, int defaultValue, const
 }
 
 // The [Display] keys in the order they are written, with the look's
-// switches they hold. The city marks have none.
+// switches they hold.
 struct DisplayKey {
     const char* key;
     bool map::MapLook::*flag;
@@ -32,6 +32,7 @@ constexpr DisplayKey kDisplayKeys[] = {
     {"Dateline", &map::MapLook::ShowDateline}, {"None", &map::MapLook::NoFeatures},
     {"Clocks", &map::MapLook::ShowClocks},     {"DatelineDate", &map::MapLook::DatelineDate},
     {"DatelineDay", &map::MapLook::DatelineDay}, {"Twilight", &map::MapLook::Twilight},
+    {"Cities", &map::MapLook::ShowCities},
 };
 
 ui::ProfileEntry IntEntry(const char* section, const std::string& key, int value)

@@ -24,8 +24,7 @@ struct ClockSettings {
 // before any arithmetic; a width or height of 0 or less gives the default.
 struct StoredSettings {
     ui::Rect placement{0, 0, 200, 200};
-    // [Colors] and the seven switches of [Display]; the city marks are not
-    // stored and read as off.
+    // [Colors] and the switches of [Display].
     map::MapLook look;
     ClockSettings clocks;
 };
@@ -36,9 +35,8 @@ StoredSettings ReadStoredSettings(const std::string& fileName);
 bool ReadMaximized(const std::string& fileName);
 
 // What is written on every way out, in this order: placement and maximised
-// state, the look's seven display switches (not its colours, which the
-// Colors dialog writes, nor the city marks), then each slot's city and
-// daylight choice.
+// state, the look's display switches (not its colours, which the Colors
+// dialog writes), then each slot's city and daylight choice.
 struct ExitSettings {
     ui::Rect placement;
     bool maximized = false;

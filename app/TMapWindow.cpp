@@ -76,7 +76,6 @@ TMapWindow::TMapWindow(const std::string& title)
     Attr.Y = PlacementRect.top;
     Attr.W = PlacementRect.Width();
     Attr.H = PlacementRect.Height();
-    // The city marks are not stored: the look read has them off.
     Look = stored.look;
 
     ClampToDesktop();
@@ -245,6 +244,11 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
     inputs.ClientSize = ui::Size{ClientRect.Width(), ClientRect.Height()};
     inputs.ClockStripHeight = ClockStripHeight();
     inputs.Look = Look;
+    if (Look.ShowCities && !Look.NoFeatures) {
+        const worldtime::CityTable cities(CityRes ? CityRes->Lock() : std::span<const std::uint8_t>{},
+                                          worldtime::WorldCityData());
+        inputs.Cities = map::ClockCityPlaces(cities, ClockSlots);
+    }
     inputs.NumColors = NumColors;
     inputs.Geo = Geo;
     inputs.View = MapView;

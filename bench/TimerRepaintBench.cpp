@@ -12,9 +12,13 @@
 // touching a buffer larger than the last-level cache, outside the timing),
 // so that it reports what the live tick costs.
 #include "GreenwichFrameInputs.h"
+#include "map/CityMarks.h"
 #include "map/FramePaint.h"
 #include "resources/InstallResources.h"
+#include "time/CityTable.h"
+#include "time/ClockSlot.h"
 #include "time/IntlSettings.h"
+#include "time/WorldCityData.h"
 #include "ui/draw/Bitmap.h"
 #include "ui/draw/DrawingSurface.h"
 #include "ui/system/SystemClock.h"
@@ -25,6 +29,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -156,3 +162,77 @@ BENCHMARK(TimerRepaintColdCache)
     ->Args({7680, 4320})
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
+
+
+namespace {
+
+// The live tick (caches cold) with twelve clocks' cities marked (1) or not
+// (0), the date line, its labels, the grid and the borders on, as
+// TimerRepaintColdCache draws them. With the cities on, each tick also
+// looks the clocks' cities up in the city table, as the main window does
+// before each paint.
+void CitiesTick(benchmark::State& state)
+{
+    static const bool installed = (resources::InstallResources(), true);
+    benchmark::DoNotOptimize(installed);
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const bool cities = state.range(2) != 0;
+    ui::DrawingSurface window(ui::Bitmap::Create(width, height));
+    ui::LocalDateTime moment{1993, 6, 21, 1, 9, 0, 0, 0};
+    ui::FixedClock clock(moment);
+    const worldtime::IntlSettings intl;
+    map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{width, height}, clock, intl);
+    inputs.Look.ShowDateline = true;
+    inputs.Look.ShowGrid = true;
+    inputs.Look.ShowBorders = true;
+    inputs.Look.ShowCities = cities;
+
+    const ui::ResourceHandle classic = ui::LoadResource("CITYDATA_1", ui::RT_RCDATA);
+    worldtime::ClockSlotArray slots;
+    const char* names[] = {"Sydney, Australia", "Brisbane, Australia", "London, England", "Paris, France",
+                           "Berlin, Germany", "Moscow, Russia", "New York, New York", "Chicago, Illinois",
+                           "Los Angeles, California", "Tokyo, Japan", "Bombay, India", "Johannesburg, South Africa"};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i].City = names[i];
+        slots[i].Label = std::string(names[i]).substr(0, std::string(names[i]).find(','));
+    }
+    const auto lookUp = [&] {
+        if (!cities)
+            return;
+        const worldtime::CityTable table(classic ? classic->Lock() : std::span<const std::uint8_t>{},
+                                         worldtime::WorldCityData());
+        inputs.Cities = map::ClockCityPlaces(table, slots);
+    };
+    lookUp();
+    map::FramePaintCache cache;
+    if (!map::PaintFrame(inputs, cache, window).painted) {
+        state.SkipWithError("the rebuilding paint failed");
+        return;
+    }
+    CacheFlusher flusher(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        flusher.Flush();
+        state.ResumeTiming();
+        moment.second += kTimerSeconds;
+        if (moment.second >= 60) {
+            moment.second -= 60;
+            ++moment.minute;
+        }
+        clock.Set(moment);
+        lookUp();
+        benchmark::DoNotOptimize(map::PaintFrame(inputs, cache, window));
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+BENCHMARK(CitiesTick)
+    ->Args({1280, 800, 0})
+    ->Args({1280, 800, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);

@@ -13,11 +13,14 @@
 namespace map {
 
 // What decides the pixels drawn over the map in one piece of a frame, given
-// the piece's mapping: the date-line labels shown and where the title's lines
-// are anchored. The date line's strokes lie where the map has them.
+// the piece's mapping: the date-line labels shown, where the title's lines
+// are anchored, and the city marks' labels with where each mark's dot and
+// label are anchored. The date line's strokes lie where the map has them.
 struct OverlayKey {
     std::vector<std::string> labels;
     std::vector<ui::Point> titleAnchors;
+    std::vector<std::string> cityLabels;
+    std::vector<ui::Point> cityAnchors;
     friend bool operator==(const OverlayKey&, const OverlayKey&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "map/FramePaint.h"
 
 #include "map/BaseMap.h"
+#include "map/CityMarksPaint.h"
 #include "map/Dateline.h"
 #include "map/GeoWalk.h"
 #include "map/MapTransform.h"
@@ -188,11 +189,26 @@ std::vector<ui::ShadedRows> ShadingOf(const ui::DrawingSurface& surface, const F
     return levels;
 }
 
+// The city marks of a frame: none unless they are switched on, and clear of
+// the date line's labels when those are drawn.
+CityMarkInputs CityMarkInputsOf(const FrameContent& content)
+{
+    const MapLook& look = content.inputs.Look;
+    CityMarkInputs cities;
+    if (look.ShowCities && !look.NoFeatures)
+        cities.Cities = content.inputs.Cities;
+    cities.Colours = content.dateline.Colours;
+    cities.View = content.inputs.View;
+    if (look.ShowDateline && !look.NoFeatures)
+        cities.Dateline = &content.dateline;
+    return cities;
+}
+
 // Draws the frame unturned into a surface: the base map's copy with the
 // night darkened (every pixel inside it ANDed with the night mask, so that
 // land and sea keep their hue at a lower intensity; with twilight each band
-// with its own mask), the date line and the title, each as far as the
-// surface's clip lets it.
+// with its own mask), the date line, the city marks and the title, each as
+// far as the surface's clip lets it.
 void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content,
                       std::span<const ui::ShadedRows> shading)
 {
@@ -209,17 +225,21 @@ void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content,
     }
     if (content.inputs.Look.ShowDateline && !content.inputs.Look.NoFeatures)
         DrawDateline(surface, content.seamX, content.dateline);
+    DrawCityMarks(surface, content.seamX, CityMarkInputsOf(content));
     DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
 }
 
 // The labels shown are the same in every piece, since they are measured
-// alike; the title's anchors are the piece's own.
+// alike; the title's anchors and the city marks' are the piece's own.
 OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content,
                         const std::vector<std::string>& labels)
 {
     OverlayKey key;
     key.labels = labels;
     key.titleAnchors = TitleAnchors(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
+    CityMarkAnchors cities = AnchorCityMarks(surface, content.seamX, CityMarkInputsOf(content));
+    key.cityLabels = std::move(cities.labels);
+    key.cityAnchors = std::move(cities.anchors);
     return key;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/CityMarks.h"
 #include "map/FrameMemo.h"
 #include "map/GeoData.h"
 #include "map/MapLook.h"
@@ -36,6 +37,10 @@ struct FramePaintInputs {
     int ClockStripHeight = 0;
 
     MapLook Look; // the colours and switches the frame is drawn with
+    // The clocks' cities, marked on the map while Look.ShowCities is set and
+    // Look.NoFeatures clear; the order is the order in which their labels
+    // are given a place.
+    std::vector<CityPlace> Cities;
     std::int16_t NumColors = 256; // colours of the display; 2 or fewer is monochrome
 
     GeoData Geo;

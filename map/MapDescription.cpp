@@ -1,5 +1,6 @@
 #include "map/MapDescription.h"
 
+#include "map/CityMarks.h"
 #include "map/Dateline.h"
 #include "time/Calendar.h"
 #include "time/TimeZoneTable.h"
@@ -60,16 +61,27 @@ DatelineTexts DescribeDateline(const ui::LocalDateTime& now, const worldtime::Co
     return texts;
 }
 
-std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineTexts>& dateline)
+std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineTexts>& dateline,
+                        const std::vector<std::string>& cities)
 {
     std::string sentence = "The sun is overhead at " + FormatLatitude(sun.SunDeclination) + ", " +
                            FormatLongitude(sun.SunLongitude);
     const std::string midnight =
         "local midnight lies at " + FormatLongitude(sun.SunLongitude + kHalfTurn) + " along the left and right edges";
     if (!dateline)
-        return sentence + ", and " + midnight + ".";
-    return sentence + ", " + midnight + ", and the date line has " + dateline->west + " to its west and " +
-           dateline->east + " to its east.";
+        sentence += ", and " + midnight + ".";
+    else
+        sentence += ", " + midnight + ", and the date line has " + dateline->west + " to its west and " +
+                    dateline->east + " to its east.";
+    if (cities.empty())
+        return sentence;
+    sentence += " The map marks ";
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        if (i > 0)
+            sentence += i + 1 == cities.size() ? " and " : ", ";
+        sentence += cities[i];
+    }
+    return sentence + ".";
 }
 
 std::string DescribeMap(const FramePaintInputs& inputs, const FramePaintOutcome& frame)
@@ -82,7 +94,13 @@ std::string DescribeMap(const FramePaintInputs& inputs, const FramePaintOutcome&
         dateline = DescribeDateline(frame.moment, offset, inputs.Look.DatelineDate,
                                     inputs.Intl ? *inputs.Intl : defaults);
     }
-    return DescribeMap(frame.sun, dateline);
+    // The cities whose marks the frame shows: those within the view.
+    std::vector<std::string> cities;
+    if (inputs.Look.ShowCities && !inputs.Look.NoFeatures)
+        for (const CityPlace& place : inputs.Cities)
+            if (OnMap(place, inputs.View))
+                cities.push_back(place.label);
+    return DescribeMap(frame.sun, dateline, cities);
 }
 
 } // namespace map

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 struct LocalDateTime;
@@ -42,8 +43,10 @@ DatelineTexts DescribeDateline(const ui::LocalDateTime& now, const worldtime::Co
 
 // One sentence saying what a sighted reader takes from the map: where the
 // sun stands overhead, the meridian of local midnight at the left and right
-// edges and, when the date line is drawn, the dates either side of it.
-std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineTexts>& dateline);
+// edges and, when the date line is drawn, the dates either side of it; then,
+// when the clocks' cities are marked, a sentence naming them.
+std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineTexts>& dateline,
+                        const std::vector<std::string>& cities = {});
 
 // The sentence for a frame the inputs painted, at the moment and sun
 // position the paint drew it for.

@@ -12,7 +12,7 @@ struct MapLook {
     std::uint8_t NightMask = 65;  // the night is darkened by AND with RGB(m, m, m); also tints text boxes and clocks
     bool CityBackground = false;  // texts on boxes of the night colour's blue
     bool NoFeatures = false;      // the plain map: no borders, grid, date line or clocks, whatever their switches
-    bool ShowCities = false;      // the Map Features dialog's cities box; never stored, so every run starts clear
+    bool ShowCities = false;      // the clocks' cities marked on the map, each a dot with the clock's label
     bool ShowGrid = false;        // lines of latitude and longitude
     bool ShowBorders = false;     // national borders
     bool ShowDateline = false;    // the date line and its two labels

@@ -229,10 +229,13 @@ TEST_F(DisplayCommandsTest, MapFeaturesHidesAndShowsTheClocksAndWritesOnlyAtExit
          false, true},
         {"No Features: every clock hidden", {Qt::Key_Space, Qt::Key_Return}, true, "000 no band", true, true},
         {"No Features cleared: the clocks back", {Qt::Key_Space, Qt::Key_Return}, true, "111 band", false, true},
-        {"Clocks off", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, true,
+        {"Clocks off",
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, true,
          "000 no band", false, false},
-        {"Clocks on", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, true,
+        {"Clocks on",
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, true,
          "111 band", false, true},
+        {"Cities on: the clocks stay", {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, true, "111 band", false, true},
         {"No Features once more", {Qt::Key_Space, Qt::Key_Return}, true, "000 no band", true, true},
     };
     const std::string before = ReadSettings();
@@ -255,7 +258,7 @@ TEST_F(DisplayCommandsTest, MapFeaturesHidesAndShowsTheClocksAndWritesOnlyAtExit
     window.PrepareExit();
     const std::string saved = ReadSettings();
     for (const char* key :
-         {"Lat=0", "Borders=1", "Dateline=1", "None=1", "Clocks=1", "DatelineDate=1", "DatelineDay=0"})
+         {"Lat=0", "Borders=1", "Dateline=1", "None=1", "Clocks=1", "DatelineDate=1", "DatelineDay=0", "Cities=1"})
         EXPECT_NE(saved.find(std::string(key) + "\n"), std::string::npos) << key << " in " << saved;
 }
 

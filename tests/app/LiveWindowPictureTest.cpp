@@ -22,10 +22,12 @@
 
 namespace {
 
-// Twelve clocks, the grid, the borders and the date line.
-std::string EveryFeatureSettings()
+// Twelve clocks, the grid, the borders and the date line, and the clocks'
+// cities on the map when asked for.
+std::string EveryFeatureSettings(bool marked)
 {
-    std::string text = "[Display]\nClocks=1\nDateline=1\nLat=1\nBorders=1\n[TimeZone]\nTimeZone=19\nDayLight=0\n[Clocks]\n";
+    std::string text = std::string("[Display]\nClocks=1\nDateline=1\nLat=1\nBorders=1\nCities=") +
+                       (marked ? "1" : "0") + "\n[TimeZone]\nTimeZone=19\nDayLight=0\n[Clocks]\n";
     const char* cities[] = {"Athens, Greece",        "Bangkok, Thailand", "Beijing, China",    "Berlin, Germany",
                             "Bombay, India",         "Chicago, Illinois", "Frankfort, Germany", "Hong Kong",
                             "Honolulu, Hawaii",      "Jerusalem, Israel", "Johannesburg, South Africa", "London, England"};
@@ -106,19 +108,24 @@ int ChangedOutside(const QImage& before, const QImage& after, int mapHeight, con
     return outside;
 }
 
-class LiveWindowPictureTest : public MainWindowFixture, public ::testing::WithParamInterface<QSize> {
+struct PictureCase {
+    QSize size;
+    bool cities = false;
+};
+
+class LiveWindowPictureTest : public MainWindowFixture, public ::testing::WithParamInterface<PictureCase> {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
         ui::SetScreenSizeForTesting(ui::Size{4000, 2400});
-        WriteSettings(EveryFeatureSettings());
+        WriteSettings(EveryFeatureSettings(GetParam().cities));
     }
 };
 
 TEST_P(LiveWindowPictureTest, AfterTicksAcrossAMinuteTheScreenShowsWhatARenderOfTheMomentDraws)
 {
-    const QSize size = GetParam();
+    const QSize size = GetParam().size;
     const auto live = MakeWindowOfClientSize(size.width(), size.height());
     ASSERT_TRUE(live->HWindow->DrawsOnScreen()) << "the window composes in the backing store";
     ASSERT_GT(live->ClockStripHeight(), 0);
@@ -155,9 +162,12 @@ TEST_P(LiveWindowPictureTest, AfterTicksAcrossAMinuteTheScreenShowsWhatARenderOf
                                 << ":" << moment.second;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LiveWindowPictureTest, ::testing::Values(QSize(1280, 800), QSize(3840, 2160)),
+INSTANTIATE_TEST_SUITE_P(Sizes, LiveWindowPictureTest,
+                         ::testing::Values(PictureCase{QSize(1280, 800)}, PictureCase{QSize(3840, 2160)},
+                                           PictureCase{QSize(1280, 800), true}, PictureCase{QSize(977, 613), true}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                             return std::to_string(info.param.size.width()) + "x" +
+                                    std::to_string(info.param.size.height()) + (info.param.cities ? "Cities" : "");
                          });
 
 } // namespace

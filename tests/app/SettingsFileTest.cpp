@@ -52,6 +52,7 @@ TEST_F(SettingsFileTest, NoFileGivesEveryDefault)
     EXPECT_TRUE(s.look.DatelineDate);
     EXPECT_FALSE(s.look.DatelineDay);
     EXPECT_FALSE(s.look.Twilight);
+    EXPECT_FALSE(s.look.ShowCities);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(s.clocks.cities[i], "None");
         EXPECT_EQ(s.clocks.dstChoices[i], 0);
@@ -92,6 +93,7 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     out.look.DatelineDate = false;
     out.look.DatelineDay = true;
     out.look.Twilight = true;
+    out.look.ShowCities = true;
     out.clocks.cities.fill("None");
     out.clocks.cities[3] = "Sydney, Australia";
     out.clocks.dstChoices[3] = 2;
@@ -104,6 +106,7 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     EXPECT_FALSE(in.look.DatelineDate);
     EXPECT_TRUE(in.look.DatelineDay);
     EXPECT_TRUE(in.look.Twilight);
+    EXPECT_TRUE(in.look.ShowCities);
     EXPECT_EQ(in.clocks.cities[3], "Sydney, Australia");
     EXPECT_EQ(in.clocks.cities[4], "None");
     EXPECT_EQ(in.clocks.dstChoices[3], 2);
@@ -112,6 +115,12 @@ TEST_F(SettingsFileTest, ExitSetRoundTripsAndKeepsOtherKeys)
     EXPECT_NE(text.find("[TimeZone]\nTimeZone=19\n"), std::string::npos);
     EXPECT_NE(text.find("Width=400\nHeight=300\nMaximized=1\n"), std::string::npos);
     EXPECT_NE(text.find("City11=None\nDSTChoice11=0\n"), std::string::npos);
+    EXPECT_NE(text.find("Twilight=1\nCities=1\n[Clocks]"), std::string::npos) << "the last key of [Display]";
+
+    out.look.ShowCities = false;
+    app::WriteExitSettings(kName, out);
+    EXPECT_FALSE(app::ReadStoredSettings(kName).look.ShowCities);
+    EXPECT_NE(Read().find("Cities=0\n"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, StoredPlaceAndSizeAreHeldToSixteenBits)
@@ -142,12 +151,12 @@ TEST_F(SettingsFileTest, EachWriteSetIsOneReplacementInItsOrder)
     EXPECT_EQ(Read(), "[Colors]\nNightTimeMask=20\nDayTimeColor=10\nCityBackground=1\n"
                       "[TimeZone]\nDayLight=1\nTimeZone=19\n");
 
-    // The exit set as one write leaves what 37 single writes would have.
+    // The exit set as one write leaves what 38 single writes would have.
     app::ExitSettings out;
     out.placement = ui::Rect{1, 2, 3, 4};
     out.clocks.cities.fill("None");
     const auto entries = app::ExitEntries(out);
-    ASSERT_EQ(entries.size(), 37u);
+    ASSERT_EQ(entries.size(), 38u);
     EXPECT_EQ(entries.front().key, "Left");
     EXPECT_EQ(entries[5].key, "Lat");
     EXPECT_EQ(entries.back().key, "DSTChoice11");

@@ -1,6 +1,6 @@
 // The Map Features dialog: which switches are enabled as the two boxes are
-// clicked, states kept while disabled, the hidden "Cities" box, the two
-// radio buttons as one group, and the keyboard alone.
+// clicked, states kept while disabled, the "Cities" box, the two radio
+// buttons as one group, and the keyboard alone.
 #include "DialogFixture.h"
 
 #include "dialogs/TMapOptDlg.h"
@@ -90,24 +90,31 @@ TEST_F(MapOptDlgTest, EnablingFollowsEveryClickOfTheTwoBoxesAndKeepsEveryState)
     EXPECT_EQ(AsText(record), "111101010");
 }
 
-TEST_F(MapOptDlgTest, CitiesIsNeverShownButGoesThroughUnchanged)
+TEST_F(MapOptDlgTest, CitiesIsTheFirstBoxOfTheShowGroupAndTicksAsTheOthersDo)
 {
     for (std::uint16_t cities : {0, 1}) {
-        MapOptTransferRecord record{0, cities, 0, 0, 0, 1, 1, 0};
+        MapOptTransferRecord record{0, cities, 0, 0, 0, 1, 1, 0, 0};
         std::vector<int> tabStops;
+        bool disabledByNoFeatures = false;
         const int result = Run<TMapOptDlg>(Make(record), [&](TMapOptDlg& d) {
-            EXPECT_FALSE(d.IsControlVisible(dialogs::kCitiesId));
-            for (int i = 0; i < 9; ++i) {
+            EXPECT_TRUE(d.IsControlVisible(dialogs::kCitiesId));
+            EXPECT_EQ(ButtonOf(d, dialogs::kCitiesId)->isChecked(), cities == 1) << "shown as stored";
+            for (int i = 0; i < 10; ++i) {
                 tabStops.push_back(d.FocusedControlId());
                 Key(Qt::Key_Tab);
             }
+            Click(d, dialogs::kNoFeaturesId);
+            disabledByNoFeatures = !d.IsControlEnabled(dialogs::kCitiesId);
+            Click(d, dialogs::kNoFeaturesId);
+            Click(d, dialogs::kCitiesId);
             Key(Qt::Key_Return);
         });
         ASSERT_EQ(result, ui::IDOK);
-        EXPECT_EQ(record[dialogs::kCitiesField], cities);
-        // Template order over the tab stops that show and are enabled: no
-        // Cities, and no date-line labels while Dateline is clear.
-        EXPECT_EQ(tabStops, (std::vector<int>{108, 103, 104, 105, 107, 109, 1, 2, 997}));
+        EXPECT_TRUE(disabledByNoFeatures);
+        EXPECT_EQ(record[dialogs::kCitiesField], cities == 1 ? 0 : 1) << "the click reaches the record";
+        // Template order over the tab stops that are enabled: Cities right
+        // after No Features, and no date-line labels while Dateline is clear.
+        EXPECT_EQ(tabStops, (std::vector<int>{108, 102, 103, 104, 105, 107, 109, 1, 2, 997}));
     }
 }
 
@@ -138,6 +145,7 @@ TEST_F(MapOptDlgTest, KeyboardAloneTicksBoxesAndEscapeForgetsThem)
     MapOptTransferRecord record{0, 0, 0, 0, 0, 1, 1, 0};
     int result = Run<TMapOptDlg>(Make(record), [&](TMapOptDlg& d) {
         EXPECT_EQ(d.FocusedControlId(), dialogs::kNoFeaturesId);
+        Key(Qt::Key_Tab);
         Key(Qt::Key_Tab);
         Key(Qt::Key_Tab);
         Key(Qt::Key_Tab);

@@ -1,8 +1,11 @@
 // One paint of the map: the cached base map, the night shading, the turn,
 // and what happens when the bitmaps or the memory cannot be had.
+#include "map/CityMarks.h"
+#include "map/CityMarksPaint.h"
 #include "map/Dateline.h"
 #include "map/FramePaint.h"
 #include "map/MapTransform.h"
+#include "map/MapUnits.h"
 #include "map/MapView.h"
 #include "map/Seam.h"
 #include "map/TwilightRegion.h"
@@ -40,6 +43,15 @@ constexpr std::int16_t kLandSouth = 3555;
 constexpr std::int16_t kLandNorth = 8889;
 constexpr std::int16_t kLandY = 6000;
 constexpr std::int16_t kSeaY = -6000;
+
+// Cities at both edges of the seam at noon on 21 March (the seam at
+// 178.05° W), at both edges of the frame (180°), where the marks are drawn
+// again one frame width round, and in mid-map.
+const std::vector<map::CityPlace> kCitiesAtTheEdges{
+    {"East of the seam", -177.5, -10}, {"West of the seam", -178.6, -20}, {"Suva", 178.4, -18.1},
+    {"On the meridian", 179.95, 5},    {"Quito", -78.5, -0.2},            {"Perth", 115.9, -31.95},
+    {"Beside Perth", 118, -30},
+};
 
 class FramePaintTest : public ::testing::Test {
 protected:
@@ -486,9 +498,15 @@ TEST_F(FramePaintTest, DrawingTurnedGivesThePixelsOfTurningAfterwards)
         int stripHeight;
         bool cityBackground;
         bool edgeStrokes;
+        bool cities = false;
     };
     const Case cases[] = {
         {"noon: the title across the seam, labels beside it", 1280, 800, 1, 3, 21, 12, 0, 0, false, false},
+        {"noon, cities at both edges of the seam", 1280, 800, 1, 3, 21, 12, 0, 0, false, false, true},
+        {"midnight at Greenwich, cities across the map's edges, on boxes", 1280, 800, 1, 6, 21, 0, 0, 0, true, false,
+         true},
+        {"pixel ratio 2, cities", 640, 400, 2, 6, 21, 0, 3, 0, false, true, true},
+        {"pixel ratio 1.5, cities", 801, 501, 1.5, 6, 21, 23, 50, 0, true, false, true},
         {"noon, strokes across the seam", 1280, 800, 1, 3, 21, 12, 0, 0, false, true},
         {"seam a few columns from the west edge", 1280, 800, 1, 3, 21, 11, 57, 0, false, false},
         {"seam a few columns from the east edge", 1280, 800, 1, 3, 21, 12, 5, 0, true, false},
@@ -507,6 +525,8 @@ TEST_F(FramePaintTest, DrawingTurnedGivesThePixelsOfTurningAfterwards)
         inputs_.ClockStripHeight = c.stripHeight;
         inputs_.Look.CityBackground = c.cityBackground;
         inputs_.Geo.DatelineRes = c.edgeStrokes ? withEdges : inner;
+        inputs_.Look.ShowCities = c.cities;
+        inputs_.Cities = c.cities ? kCitiesAtTheEdges : std::vector<map::CityPlace>{};
         clock_ = ui::FixedClock(1993, c.month, c.day, c.hour, c.minute, 0);
         ui::DrawingSurface turned(ui::Bitmap::Create(c.width, c.height, c.ratio));
         ui::DrawingSurface afterwards(ui::Bitmap::Create(c.width, c.height, c.ratio));
@@ -591,6 +611,7 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
         int leastRedrawnWhereChanged; // frames; the others are drawn whole
         bool linesAtEdges = false;
         bool twilight = false;
+        bool cities = false;
     };
     // Where the turn moves, the frame is drawn whole, and at a pixel ratio of
     // 2 also at a turn of an odd number of device columns; in the second and
@@ -606,6 +627,13 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
         {"noon, lines across the seam", 1280, 800, 1, 3, 21, 11, 58, 0, kTicks / 2, true},
         {"twilight, solstice morning", 1280, 800, 1, 6, 21, 5, 58, 0, kTicks / 2, false, true},
         {"twilight, equinox, pixel ratio 2", 640, 400, 2, 3, 21, 18, 0, 0, kTicks / 4, false, true},
+        // A dot held inside the window's edge moves with the seam, a pixel
+        // at other ticks than those where the turn does, and such a frame
+        // is drawn whole.
+        {"cities, noon, at both edges of the seam", 1280, 800, 1, 3, 21, 11, 55, 0, kTicks / 3, false, false, true},
+        {"cities across the map's edges, midnight at Greenwich, a clock strip", 977, 613, 1, 6, 21, 23, 58, 31,
+         kTicks / 2, false, false, true},
+        {"cities, twilight, pixel ratio 2", 640, 400, 2, 6, 21, 23, 54, 0, kTicks / 4, false, true, true},
     };
     constexpr int kTickSeconds = 15;
     for (const Case& c : cases) {
@@ -613,6 +641,8 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
         inputs_.ClockStripHeight = c.stripHeight;
         inputs_.Geo.DatelineRes = c.linesAtEdges ? edgeLines : middleLine;
         inputs_.Look.Twilight = c.twilight;
+        inputs_.Look.ShowCities = c.cities;
+        inputs_.Cities = c.cities ? kCitiesAtTheEdges : std::vector<map::CityPlace>{};
         ui::DrawingSurface window(ui::Bitmap::Create(c.width, c.height, c.ratio));
         map::FramePaintCache cache;
         int partial = 0;
@@ -778,4 +808,188 @@ TEST_F(FramePaintTest, TwilightKeepsNightMaskAllOnAsNoNightAndSwitchedOffIsTheFr
     inputs_.Look.Twilight = false;
     EXPECT_TRUE(Paint().painted);
     EXPECT_EQ(window_.SelectedBitmap().Image(), plain);
+}
+
+namespace {
+
+// Whether a pixel offset from a dot's centre lies in the dot of the given
+// width: a square without its corner pixels.
+bool InRoundDot(int dx, int dy, int width)
+{
+    const int low = width / 2, high = width - low;
+    const auto in = [](int v, int from, int to) { return v >= from && v < to; };
+    return (in(dx, -low, high) && in(dy, -low + 1, high - 1)) || (in(dx, -low + 1, high - 1) && in(dy, -low, high));
+}
+
+// Whether a city's dot, a white core inside a rim, is centred on the
+// window's pixel (x, y).
+bool DotCentredAt(const ui::Bitmap& window, int x, int y, ui::Colour rim)
+{
+    const int half = map::kCityDotPixels / 2;
+    if (x - half < 0 || x + half >= window.Width() || y - half < 0 || y + half >= window.Height())
+        return false;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx) {
+            const ui::Colour pixel = window.PixelAt(x + dx, y + dy);
+            if (InRoundDot(dx, dy, map::kCityDotCorePixels) ? !(pixel == ui::kWhite)
+                                                             : InRoundDot(dx, dy, map::kCityDotPixels) && !(pixel == rim))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// Each city's dot stands where the map transform puts the city in the turned
+// window; a city at the window's edge shows whole on its own side, moved in
+// by no more than its dot.
+TEST_F(FramePaintTest, EachCitysDotStandsAtItsPlaceInTheTurnedWindow)
+{
+    At(3, 21, 12); // the seam at 178.05° W
+    inputs_.Look.ShowCities = true;
+    inputs_.Cities = kCitiesAtTheEdges;
+    for (const bool boxes : {false, true}) {
+        inputs_.Look.CityBackground = boxes;
+        cache_ = map::FramePaintCache{};
+        ASSERT_TRUE(Paint().painted);
+        const ui::Colour rim = map::CityDotRimColour(map::TextColourSettings{256, boxes, 65});
+        for (const map::CityPlace& city : kCitiesAtTheEdges) {
+            const int x = WindowColumn(FrameColumn(map::LonToMapX(city.lon)));
+            const int y = FrameRow(map::LatToMapY(city.lat));
+            // Where the dot is found, searching out from the city's pixel
+            // without wrapping round the window's edges.
+            std::optional<ui::Point> found;
+            for (int reach = 0; reach <= map::kCityDotPixels && !found; ++reach)
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx : {-reach, reach})
+                        if (!found && DotCentredAt(window_.SelectedBitmap(), x + dx, y + dy, rim))
+                            found = ui::Point{x + dx, y + dy};
+            ASSERT_TRUE(found) << city.label << " at " << x << ", " << y;
+            const bool atAnEdge = x < map::kCityDotPixels || x >= kWidth - map::kCityDotPixels;
+            EXPECT_LE(std::abs(found->x - x), atAnEdge ? map::kCityDotPixels : 1) << city.label;
+            EXPECT_LE(std::abs(found->y - y), 1) << city.label;
+        }
+    }
+}
+
+TEST_F(FramePaintTest, CitiesSwitchedOffOrUnderNoFeaturesLeaveTheFrameAsBefore)
+{
+    const auto frame = [this] {
+        cache_ = map::FramePaintCache{};
+        EXPECT_TRUE(Paint().painted);
+        return window_.SelectedBitmap().Image().copy();
+    };
+    At(6, 21, 9);
+    inputs_.Look.ShowDateline = true;
+    const QImage plain = frame();
+    inputs_.Cities = kCitiesAtTheEdges;
+    EXPECT_EQ(frame(), plain) << "cities given, switched off";
+    inputs_.Look.ShowCities = true;
+    EXPECT_NE(frame(), plain);
+
+    inputs_.Look.NoFeatures = true;
+    const QImage noFeatures = frame();
+    inputs_.Look.ShowCities = false;
+    inputs_.Cities.clear();
+    EXPECT_EQ(frame(), noFeatures) << "no features: no cities, whatever the switch";
+
+    // Switched off again, without a fresh cache: the plain frame's pixels.
+    inputs_.Look.NoFeatures = false;
+    inputs_.Look.ShowCities = true;
+    inputs_.Cities = kCitiesAtTheEdges;
+    EXPECT_TRUE(Paint().painted);
+    inputs_.Look.ShowCities = false;
+    EXPECT_TRUE(Paint().painted);
+    EXPECT_EQ(window_.SelectedBitmap().Image(), plain);
+}
+
+// A frame whose clocks' cities changed since the last one is drawn whole,
+// with the marks of the new cities only.
+TEST_F(FramePaintTest, AChangeOfTheClocksCitiesDrawsTheNextFrameWhole)
+{
+    At(6, 21, 9);
+    inputs_.Look.ShowCities = true;
+    inputs_.Cities = kCitiesAtTheEdges;
+    ASSERT_TRUE(Paint().painted);
+    ASSERT_TRUE(Paint().painted);
+    ASSERT_TRUE(window_.SelectedBitmap().WrittenArea()) << "the same moment again: only what changed";
+
+    const std::vector<std::vector<map::CityPlace>> changes{
+        {kCitiesAtTheEdges.begin(), kCitiesAtTheEdges.end() - 1}, // a clock taken away
+        {{"Quito", -78.5, -0.2}, {"Perth", 115.9, -31.95}},       // others
+        {{"Perth", 115.9, -31.95}, {"Quito", -78.5, -0.2}},       // the same, in another order
+        {{"Perth", 115.9, -31.95}, {"Quito", -78.4, -0.2}},       // one moved a little
+    };
+    for (const auto& cities : changes) {
+        inputs_.Cities = cities;
+        ASSERT_TRUE(Paint().painted);
+        EXPECT_FALSE(window_.SelectedBitmap().WrittenArea()) << cities.front().label;
+        ui::DrawingSurface whole(ui::Bitmap::Create(kWidth, kHeight));
+        map::FramePaintCache wholeCache;
+        ASSERT_TRUE(map::PaintFrame(inputs_, wholeCache, whole).painted);
+        EXPECT_EQ(window_.SelectedBitmap().Image(), whole.SelectedBitmap().Image()) << cities.front().label;
+    }
+}
+
+// A label gives way to the title and to the date line's labels: where one
+// of them stands, the frame with a city beside it has the pixels of the
+// frame without, and the city's mark is drawn elsewhere.
+TEST_F(FramePaintTest, ALabelGivesWayToTheTitleAndTheDatelinesLabels)
+{
+    inputs_.Look.ShowDateline = true;
+    inputs_.Geo.DatelineRes = maptest::GeoBytes().Record({{-16000, 15111}, {-16000, -14577}}).Terminator().Resource();
+    At(3, 21, 6); // the seam at 88° W: the title whole, the date line's labels in mid-map
+    const auto frame = [this] {
+        cache_ = map::FramePaintCache{};
+        EXPECT_TRUE(Paint().painted);
+        return window_.SelectedBitmap().Image().copy();
+    };
+    // The city whose dot is at a window pixel.
+    const auto cityAt = [this](int column, int row, const char* label) {
+        const int frameColumn = (column + SeamColumn()) % kWidth;
+        const double x = (frameColumn + 0.5) * 32001.0 / kWidth - 16000;
+        const double y = 15111 - (row + 0.5) * 29689.0 / MapHeight();
+        return map::CityPlace{label, x / map::kMapXPerDegreeLon, y / map::kMapYPerDegreeLat};
+    };
+    // The box around the pixels of a part of the window that have red and
+    // green (text on the map's blue, green and black, not the dark red
+    // date line), and a margin.
+    const auto inkBox = [](const QImage& image, ui::Rect within) {
+        ui::Rect box{within.right, within.bottom, within.left, within.top};
+        for (int y = within.top; y < within.bottom; ++y)
+            for (int x = within.left; x < within.right; ++x)
+                if (qRed(image.pixel(x, y)) > 0 && qGreen(image.pixel(x, y)) > 0)
+                    box = ui::Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                                   std::max(box.bottom, y + 1)};
+        return ui::Rect{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+    };
+    const QImage plain = frame();
+    const int line = WindowColumn(FrameColumn(-16000));
+    const ui::Rect title = inkBox(plain, ui::Rect{kWidth - 250, kHeight - 80, kWidth, kHeight});
+    const ui::Rect west = inkBox(plain, ui::Rect{line - 200, 0, line - 1, 40});
+    const ui::Rect east = inkBox(plain, ui::Rect{line + 2, 0, line + 200, 40});
+    for (const ui::Rect& box : {title, west, east})
+        ASSERT_LT(box.left, box.right);
+    struct Case {
+        const char* what;
+        std::vector<ui::Rect> keepOut;
+        map::CityPlace city;
+    };
+    const Case cases[] = {
+        // Its label to the right would reach into the title, and stay in the map.
+        {"left of the title", {title}, cityAt(title.left - 22, title.bottom - 8, "Abcd")},
+        // On the date line between its two labels, which a label beside it
+        // would cover either way, with no room above it.
+        {"between the date line's labels", {west, east}, cityAt(line + 3, (east.top + east.bottom) / 2, "Abcdefghij")},
+    };
+    inputs_.Look.ShowCities = true;
+    for (const Case& c : cases) {
+        inputs_.Cities = {c.city};
+        const QImage marked = frame();
+        EXPECT_NE(marked, plain) << c.what << ": the mark is drawn";
+        for (const ui::Rect& box : c.keepOut) {
+            const QRect area(box.left, box.top, box.right - box.left, box.bottom - box.top);
+            EXPECT_EQ(marked.copy(area), plain.copy(area)) << c.what;
+        }
+    }
 }

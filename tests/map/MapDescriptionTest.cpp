@@ -94,4 +94,40 @@ TEST(MapDescriptionTest, OneSentenceWithOrWithoutTheDateline)
               "and the date line has Wednesday to its west and Tuesday to its east.");
 }
 
+TEST(MapDescriptionTest, TheMarkedCitiesAreNamedInASecondSentence)
+{
+    const map::SunPosition sun{-87.6, -23.44};
+    const std::string first =
+        "The sun is overhead at 23° S, 88° W, and local midnight lies at 92° E along the left and right edges.";
+    EXPECT_EQ(map::DescribeMap(sun, std::nullopt, {"Tokyo"}), first + " The map marks Tokyo.");
+    EXPECT_EQ(map::DescribeMap(sun, std::nullopt, {"Tokyo", "Paris"}), first + " The map marks Tokyo and Paris.");
+    EXPECT_EQ(map::DescribeMap(sun, std::nullopt, {"Tokyo", "Paris", "Hong Kong"}),
+              first + " The map marks Tokyo, Paris and Hong Kong.");
+}
+
+TEST(MapDescriptionTest, AFramesSentenceNamesTheCitiesItsMarksShow)
+{
+    map::FramePaintInputs inputs;
+    inputs.Cities = {{"Tokyo", 139.75, 35.67}, {"Far north", 10, 88}, {"Sydney", 151, -34}};
+    map::FramePaintOutcome frame;
+    frame.sun = map::SunPosition{-87.6, -23.44};
+    const std::string first =
+        "The sun is overhead at 23° S, 88° W, and local midnight lies at 92° E along the left and right edges.";
+    struct Case {
+        const char* what;
+        bool showCities, noFeatures;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {"marked: those the view holds", true, false, first + " The map marks Tokyo and Sydney."},
+        {"switched off", false, false, first},
+        {"no features", true, true, first},
+    };
+    for (const Case& c : cases) {
+        inputs.Look.ShowCities = c.showCities;
+        inputs.Look.NoFeatures = c.noFeatures;
+        EXPECT_EQ(map::DescribeMap(inputs, frame), c.sentence) << c.what;
+    }
+}
+
 } // namespace

@@ -18,10 +18,12 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -249,6 +251,39 @@ TEST_F(RenderToolTest, ReadsTheSettingsDirectoryAndNeverWritesIt)
     QFile file(config_.filePath("orlavex/OVEX.INI"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), ini);
+}
+
+// The clocks' cities are marked as the settings say, each dot where the map
+// transform and the seam the tool prints put its city.
+TEST_F(RenderToolTest, MarksTheClocksCitiesWhenTheSettingsAskForThem)
+{
+    const auto ini = [](bool cities) {
+        return std::string("[Display]\nClocks=0\nCities=") + (cities ? "1" : "0") +
+               "\n[TimeZone]\nTimeZone=19\nDayLight=0\n[Clocks]\nCity0=Mexico City, Mexico\n"
+               "City1=Sydney, Australia\n";
+    };
+    const int width = 640, height = 400;
+    const QStringList at{"--at", "2026-03-21 12:00:00", "--size", "640x400", "--print-sun", "--output"};
+    const ToolRun marked = Render(at + QStringList{Output("marked.png")}, ini(true));
+    ASSERT_EQ(marked.exitCode, 0) << marked.err;
+    const ToolRun plain = Render(at + QStringList{Output("plain.png")}, ini(false));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    const auto seamAt = marked.out.find("seam=");
+    ASSERT_NE(seamAt, std::string::npos) << marked.out;
+    const int seamX = std::atoi(marked.out.c_str() + seamAt + 5);
+    // The map transform: x −16000 … 16000 and y 15111 … −14577 over the
+    // whole picture, the frame turned left by the seam's column.
+    const auto frameColumn = [&](double x) { return (x + 16000) * width / 32001.0; };
+    const int seamColumn = static_cast<int>(std::floor(frameColumn(seamX) + 0.5));
+    const QImage withCities(Output("marked.png"));
+    const QImage without(Output("plain.png"));
+    for (const auto& [lon, lat] : {std::pair{-99.12, 19.43}, std::pair{151.0, -34.0}}) {
+        const int column = static_cast<int>(std::floor(frameColumn(std::trunc(lon * 88.89))));
+        const int x = ((column - seamColumn) % width + width) % width;
+        const int y = static_cast<int>(std::floor((15111 - std::trunc(lat * 177.78)) * height / 29689.0));
+        EXPECT_EQ(withCities.pixel(x, y), qRgb(255, 255, 255)) << lon << ", " << lat;
+        EXPECT_NE(without.pixel(x, y), qRgb(255, 255, 255)) << lon << ", " << lat;
+    }
 }
 
 // A system offset that the zone table lacks still gives exact clocks: the
