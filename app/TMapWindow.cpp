@@ -21,7 +21,10 @@
 #include "ui/window/MessageBox.h"
 #include "ui/window/WindowClass.h"
 
+#include <QString>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace app {
 
@@ -38,6 +41,23 @@ constexpr ui::Colour kWindowBackground = ui::RGB(0, 0, 255);
 constexpr int kDateTimeToolString = 176;
 constexpr int kCannotRunToolString = 150;
 constexpr int kToolBuffer = 100;
+constexpr int kToolMessageBuffer = 200; // the message, before the tools are put in
+
+// The message that no date-and-time tool could be started: it names what
+// was tried (the command the variable gives, or else the desktops' tools)
+// and the variable that chooses another.
+std::string NoDateTimeToolMessage()
+{
+    std::string tried;
+    if (const char* variable = std::getenv("ORLAVEX_DATETIME_TOOL"); variable && *variable)
+        tried = variable;
+    else
+        for (const std::vector<std::string>& panel : ui::DesktopDateTimePanels())
+            tried += (tried.empty() ? "" : ", ") + panel.front();
+    return QString::fromStdString(ui::LoadString(kCannotRunToolString, kToolMessageBuffer))
+        .arg(QString::fromStdString(tried))
+        .toStdString();
+}
 constexpr unsigned kFirstStartedCode = 32; // WinExec's results below this are failures
 constexpr std::uint32_t kTopicCheckTime = 204;
 
@@ -441,7 +461,7 @@ bool TMapWindow::StartDateTimeTool()
     const std::string command = ui::LoadString(kDateTimeToolString, kToolBuffer);
     if (ui::WinExec(command, ui::SW_SHOW) >= kFirstStartedCode)
         return true;
-    ui::MessageBox(HWindow, ui::LoadString(kCannotRunToolString, kToolBuffer), AppName, ui::MB_ICONEXCLAMATION);
+    ui::MessageBox(HWindow, NoDateTimeToolMessage(), AppName, ui::MB_ICONEXCLAMATION);
     return false;
 }
 

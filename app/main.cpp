@@ -9,17 +9,21 @@
 #include "ui/window/BringToFront.h"
 #include "ui/window/Messages.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     const ui::ProgramInfo program{
         "orlavex", ORLAVEX_VERSION, ORLAVEX_APP_ID,
-        "Orla Vex, a world clock: a map of day and night and the time of chosen cities.",
+        QT_TRANSLATE_NOOP("CommandLine", "Orla Vex, a world clock: a map of day and night and the time of chosen cities."),
+        //: The environment variables of --help. Keep the variables' names, and each line within 80 columns.
+        QT_TRANSLATE_NOOP("CommandLine",
         "  ORLAVEX_DATETIME_TOOL  The command line that Time, Set Date / Time starts\n"
         "                         instead of the desktop's date-and-time settings.\n"
         "  ORLAVEX_HELP_PATH      Folders, separated by colons, searched first for\n"
-        "                         the help files.\n"};
+        "                         the help files.\n")};
     if (const auto status = ui::ReadCommandLine(argc, argv, program))
         return *status;
     ui::Platform platform(argc, argv, program);

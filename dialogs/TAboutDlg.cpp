@@ -2,6 +2,8 @@
 
 #include "ui/system/SystemInfo.h"
 
+#include <QCoreApplication>
+
 namespace dialogs {
 
 const ui::ResponseTable& TAboutDlg::ClassResponses()
@@ -15,7 +17,12 @@ const ui::ResponseTable& TAboutDlg::ClassResponses()
 void TAboutDlg::WMInitDialog(ui::TMessage& msg)
 {
     TBaseDialog::WMInitDialog(msg);
-    SetControlText(kAboutLibraryLineId, "Runs on " + ui::WindowSystemVersion() + ".");
+    SetControlText(kAboutVersionLineId,
+                   QCoreApplication::translate("AboutDlg", "Version %1").arg(ORLAVEX_VERSION).toStdString());
+    //: %1 names the window-system library and its version.
+    SetControlText(kAboutLibraryLineId, QCoreApplication::translate("AboutDlg", "Runs on %1.")
+                                            .arg(QString::fromStdString(ui::WindowSystemVersion()))
+                                            .toStdString());
 }
 
 } // namespace dialogs

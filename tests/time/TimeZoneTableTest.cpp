@@ -41,8 +41,8 @@ TEST(TimeZoneTable, EveryNameCarriesItsOwnOffset)
         const float named = std::stof(name.substr(open + 1));
         EXPECT_EQ(named, ZoneOffsetHours(zone)) << name;
     }
-    EXPECT_EQ(ZoneName(19), "Greenwich Mean Time (0)");
-    EXPECT_EQ(ZoneName(26), "Central Standard Time (+6)");
+    EXPECT_EQ(ZoneName(19), "Greenwich Mean Time (UTC)");
+    EXPECT_EQ(ZoneName(26), "Central Standard Time (UTC-6)");
 }
 
 TEST(TimeZoneTable, AnIndexOutsideTheTableMeansTheDefaultZone)

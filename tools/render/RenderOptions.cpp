@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -91,7 +92,10 @@ std::vector<std::string> WritablePictureFormats()
 
 std::string RenderHelpText()
 {
-    return "Usage: orlavex-render [options]\n"
+    //: The whole of --help. Keep the option names, their values' forms and the
+    //: printed lines as they are, and every line within 80 columns.
+    return QCoreApplication::translate("RenderHelp",
+           "Usage: orlavex-render [options]\n"
            "Draws the Orla Vex main window offscreen, with the settings of the settings\n"
            "directory, at a given size and moment, and saves its client area as a picture.\n"
            "\n"
@@ -117,7 +121,8 @@ std::string RenderHelpText()
            "Every option with a value also takes the form --option=value. A picture is\n"
            "written when --output is given or when no --print-... option is. Exit status:\n"
            "0 on success, 2 when an argument is wrong, 1 when the picture cannot be written\n"
-           "or there is no map for --print-sun.\n";
+           "or there is no map for --print-sun.\n")
+        .toStdString();
 }
 
 ParseResult ParseRenderOptions(const std::vector<std::string>& arguments)

@@ -2,14 +2,16 @@
 
 #include "ui/resource/Text.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace ui {
 
 namespace {
-std::map<int, std::string>& Table()
+std::map<int, StringEntry>& Table()
 {
-    static std::map<int, std::string> table;
+    static std::map<int, StringEntry> table;
     return table;
 }
 } // namespace
@@ -17,7 +19,7 @@ std::map<int, std::string>& Table()
 void InstallStringTable(std::span<const StringEntry> entries)
 {
     for (const StringEntry& entry : entries)
-        Table()[entry.id] = entry.text;
+        Table()[entry.id] = entry;
 }
 
 std::string LoadString(int id, int bufferSize)
@@ -25,7 +27,12 @@ std::string LoadString(int id, int bufferSize)
     const auto found = Table().find(id);
     if (found == Table().end())
         return {};
-    return FitToBuffer(found->second, bufferSize);
+    const StringEntry& entry = found->second;
+    if (!entry.text)
+        return {};
+    if (!entry.context)
+        return FitToBuffer(entry.text, bufferSize);
+    return FitToBuffer(QCoreApplication::translate(entry.context, entry.text).toStdString(), bufferSize);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -20,15 +21,25 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
+std::string Tr(const char* text) { return QCoreApplication::translate("CommandLine", text).toStdString(); }
+
+// The program's summary and environment are translated in the same context
+// "CommandLine", where the program marks them.
 std::string HelpText(const ProgramInfo& program)
 {
-    return "Usage: " + program.Name + " [--help] [--version]\n" + program.Summary +
-           "\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     Shows this help and exits.\n"
-           "  -v, --version  Shows the version and exits.\n" +
-           (program.Environment.empty() ? std::string() : "\nEnvironment:\n" + program.Environment);
+    return QCoreApplication::translate("CommandLine", "Usage: %1 [--help] [--version]")
+               .arg(QString::fromStdString(program.Name))
+               .toStdString() +
+           "\n" + Tr(program.Summary.c_str()) + "\n\n" +
+           //: Keep the option names as they are, and each line within 80 columns.
+           QCoreApplication::translate("CommandLine", "Options:\n"
+                                                      "  -h, --help     Shows this help and exits.\n"
+                                                      "  -v, --version  Shows the version and exits.\n")
+               .toStdString() +
+           (program.Environment.empty()
+                ? std::string()
+                : "\n" + QCoreApplication::translate("CommandLine", "Environment:").toStdString() + "\n" +
+                      Tr(program.Environment.c_str()));
 }
 
 } // namespace
