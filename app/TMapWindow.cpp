@@ -15,13 +15,12 @@
 #include "ui/draw/DrawingSurface.h"
 #include "ui/help/HelpEngine.h"
 #include "ui/resource/StringTable.h"
+#include "ui/resource/Translation.h"
 #include "ui/system/DisplayInfo.h"
 #include "ui/system/ProgramStart.h"
 #include "ui/system/SystemInfo.h"
 #include "ui/window/MessageBox.h"
 #include "ui/window/WindowClass.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,9 +53,7 @@ std::string NoDateTimeToolMessage()
     else
         for (const std::vector<std::string>& panel : ui::DesktopDateTimePanels())
             tried += (tried.empty() ? "" : ", ") + panel.front();
-    return QString::fromStdString(ui::LoadString(kCannotRunToolString, kToolMessageBuffer))
-        .arg(QString::fromStdString(tried))
-        .toStdString();
+    return ui::WithArgument(ui::LoadString(kCannotRunToolString, kToolMessageBuffer), tried);
 }
 constexpr unsigned kFirstStartedCode = 32; // WinExec's results below this are failures
 constexpr std::uint32_t kTopicCheckTime = 204;

@@ -8,8 +8,7 @@
 #include "ui/system/RunningCopy.h"
 #include "ui/window/BringToFront.h"
 #include "ui/window/Messages.h"
-
-#include <QtGlobal>
+#include "ui/resource/Translation.h"
 
 #include <cstdio>
 

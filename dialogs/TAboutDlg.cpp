@@ -1,8 +1,7 @@
 #include "dialogs/TAboutDlg.h"
 
+#include "ui/resource/Translation.h"
 #include "ui/system/SystemInfo.h"
-
-#include <QCoreApplication>
 
 namespace dialogs {
 
@@ -18,11 +17,11 @@ void TAboutDlg::WMInitDialog(ui::TMessage& msg)
 {
     TBaseDialog::WMInitDialog(msg);
     SetControlText(kAboutVersionLineId,
-                   QCoreApplication::translate("AboutDlg", "Version %1").arg(ORLAVEX_VERSION).toStdString());
+                   ui::WithArgument(ui::Translate("AboutDlg", QT_TRANSLATE_NOOP("AboutDlg", "Version %1")),
+                                    ORLAVEX_VERSION));
     //: %1 names the window-system library and its version.
-    SetControlText(kAboutLibraryLineId, QCoreApplication::translate("AboutDlg", "Runs on %1.")
-                                            .arg(QString::fromStdString(ui::WindowSystemVersion()))
-                                            .toStdString());
+    const char* runsOn = QT_TRANSLATE_NOOP("AboutDlg", "Runs on %1.");
+    SetControlText(kAboutLibraryLineId, ui::WithArgument(ui::Translate("AboutDlg", runsOn), ui::WindowSystemVersion()));
 }
 
 } // namespace dialogs

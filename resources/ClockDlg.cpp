@@ -1,6 +1,5 @@
 #include "resources/DialogTemplates.h"
-
-#include <QtGlobal>
+#include "ui/resource/Translation.h"
 
 #include <array>
 #include <cstddef>

@@ -4,8 +4,7 @@
 #include "ui/window/Accelerators.h"
 #include "ui/window/Menu.h"
 #include "ui/window/Messages.h"
-
-#include <QtGlobal>
+#include "ui/resource/Translation.h"
 
 #include <array>
 

@@ -1,8 +1,7 @@
 #include "resources/StringTable.h"
 
 #include "ui/resource/StringTable.h"
-
-#include <QtGlobal>
+#include "ui/resource/Translation.h"
 
 #include <array>
 

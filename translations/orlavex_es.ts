@@ -4,18 +4,18 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../dialogs/TAboutDlg.cpp" line="+21"/>
+        <location filename="../dialogs/TAboutDlg.cpp" line="+20"/>
         <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Runs on %1.</source>
         <extracomment>%1 names the window-system library and its version.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../resources/AboutDlg.cpp" line="+17"/>
+        <location filename="../resources/AboutDlg.cpp" line="+16"/>
         <source>World clock for Linux</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,7 +82,7 @@
 <context>
     <name>CheckTimeDlg</name>
     <message>
-        <location filename="../resources/CheckTimeDlg.cpp" line="+15"/>
+        <location filename="../resources/CheckTimeDlg.cpp" line="+14"/>
         <source>Warning!  You may have changed the
 system date and time.
 Do you want to check them?</source>
@@ -113,7 +113,7 @@ Do you want to check them?</source>
 <context>
     <name>ClockDlg</name>
     <message>
-        <location filename="../resources/ClockDlg.cpp" line="+28"/>
+        <location filename="../resources/ClockDlg.cpp" line="+27"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -151,7 +151,7 @@ Do you want to check them?</source>
 <context>
     <name>ColorDlg</name>
     <message>
-        <location filename="../resources/ColorDlg.cpp" line="+18"/>
+        <location filename="../resources/ColorDlg.cpp" line="+17"/>
         <source>Text Background</source>
         <translation type="unfinished"></translation>
     </message>
@@ -189,7 +189,7 @@ Do you want to check them?</source>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/main.cpp" line="+20"/>
+        <location filename="../app/main.cpp" line="+19"/>
         <source>Orla Vex, a world clock: a map of day and night and the time of chosen cities.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -527,7 +527,7 @@ Do you want to check them?</source>
 <context>
     <name>MapOptDlg</name>
     <message>
-        <location filename="../resources/MapOptDlg.cpp" line="+17"/>
+        <location filename="../resources/MapOptDlg.cpp" line="+16"/>
         <source>No Features</source>
         <translation type="unfinished"></translation>
     </message>
@@ -605,7 +605,7 @@ Do you want to check them?</source>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../resources/MenuTable.cpp" line="+19"/>
+        <location filename="../resources/MenuTable.cpp" line="+18"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -676,7 +676,7 @@ Do you want to check them?</source>
 <context>
     <name>OneCityDlg</name>
     <message>
-        <location filename="../resources/OneCityDlg.cpp" line="+20"/>
+        <location filename="../resources/OneCityDlg.cpp" line="+19"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -740,7 +740,7 @@ or there is no map for --print-sun.
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../resources/StringTable.cpp" line="+23"/>
+        <location filename="../resources/StringTable.cpp" line="+22"/>
         <source>Sunday</source>
         <extracomment>Weekday on the map&apos;s date line. At most 13 characters.</extracomment>
         <translation type="unfinished"></translation>
@@ -998,7 +998,7 @@ or there is no map for --print-sun.
 <context>
     <name>TimeZoneDlg</name>
     <message>
-        <location filename="../resources/TimeZoneDlg.cpp" line="+16"/>
+        <location filename="../resources/TimeZoneDlg.cpp" line="+15"/>
         <source>&amp;Use the system&apos;s time zone</source>
         <translation type="unfinished"></translation>
     </message>

@@ -78,7 +78,7 @@ TEST_F(TimeZoneCommandTest, OpensOnTheCurrentZoneWithTheBoxAsDayLightSays)
     const Case cases[] = {
         {26, 1, "Central Standard Time (UTC-6)"},
         {19, 0, "Greenwich Mean Time (UTC)"},
-        {33, 0, "International Date Line West (+12)"}, // the last entry, scrolled into view
+        {33, 0, "International Date Line West (UTC-12)"}, // the last entry, scrolled into view
     };
     for (const Case& c : cases) {
         app::TimeZone = c.zone;
@@ -110,7 +110,7 @@ TEST_F(TimeZoneCommandTest, OpensOnTheCurrentZoneWithTheBoxAsDayLightSays)
         ASSERT_EQ(entries.size(), 34u);
         EXPECT_EQ(entries.front(), "New Zealand Standard Time (UTC+12)");
         EXPECT_EQ(entries[19], "Greenwich Mean Time (UTC)");
-        EXPECT_EQ(entries.back(), "International Date Line West (+12)");
+        EXPECT_EQ(entries.back(), "International Date Line West (UTC-12)");
         delete window;
     }
 }

@@ -1,8 +1,7 @@
 #include "ui/resource/StringTable.h"
 
 #include "ui/resource/Text.h"
-
-#include <QCoreApplication>
+#include "ui/resource/Translation.h"
 
 #include <map>
 
@@ -32,7 +31,7 @@ std::string LoadString(int id, int bufferSize)
         return {};
     if (!entry.context)
         return FitToBuffer(entry.text, bufferSize);
-    return FitToBuffer(QCoreApplication::translate(entry.context, entry.text).toStdString(), bufferSize);
+    return FitToBuffer(Translate(entry.context, entry.text), bufferSize);
 }
 
 } // namespace ui
