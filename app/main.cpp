@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     case ui::RunningCopy::Claim::Held: break;
     }
     runningCopy.OnActivate(ui::BringProgramToFront);
+    ui::InstallTranslations();
     resources::InstallResources();
     return app::WinMain(ui::SW_SHOWNORMAL);
 }

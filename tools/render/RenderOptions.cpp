@@ -1,8 +1,9 @@
 #include "RenderOptions.h"
 
+#include "ui/resource/Translation.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -94,7 +95,7 @@ std::string RenderHelpText()
 {
     //: The whole of --help. Keep the option names, their values' forms and the
     //: printed lines as they are, and every line within 80 columns.
-    return QCoreApplication::translate("RenderHelp",
+    return ui::Translate("RenderHelp", QT_TRANSLATE_NOOP("RenderHelp",
            "Usage: orlavex-render [options]\n"
            "Draws the Orla Vex main window offscreen, with the settings of the settings\n"
            "directory, at a given size and moment, and saves its client area as a picture.\n"
@@ -121,8 +122,7 @@ std::string RenderHelpText()
            "Every option with a value also takes the form --option=value. A picture is\n"
            "written when --output is given or when no --print-... option is. Exit status:\n"
            "0 on success, 2 when an argument is wrong, 1 when the picture cannot be written\n"
-           "or there is no map for --print-sun.\n")
-        .toStdString();
+           "or there is no map for --print-sun.\n"));
 }
 
 ParseResult ParseRenderOptions(const std::vector<std::string>& arguments)

@@ -1,8 +1,9 @@
 #include "ui/system/CommandLine.h"
 
+#include "ui/resource/Translation.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -21,25 +22,21 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
-std::string Tr(const char* text) { return QCoreApplication::translate("CommandLine", text).toStdString(); }
-
-// The program's summary and environment are translated in the same context
-// "CommandLine", where the program marks them.
+// The help comes before the application exists; ui::Translate finds the
+// program's translation all the same. The program's summary and environment
+// are marked in the context "CommandLine" by the program.
 std::string HelpText(const ProgramInfo& program)
 {
-    return QCoreApplication::translate("CommandLine", "Usage: %1 [--help] [--version]")
-               .arg(QString::fromStdString(program.Name))
-               .toStdString() +
-           "\n" + Tr(program.Summary.c_str()) + "\n\n" +
-           //: Keep the option names as they are, and each line within 80 columns.
-           QCoreApplication::translate("CommandLine", "Options:\n"
-                                                      "  -h, --help     Shows this help and exits.\n"
-                                                      "  -v, --version  Shows the version and exits.\n")
-               .toStdString() +
-           (program.Environment.empty()
-                ? std::string()
-                : "\n" + QCoreApplication::translate("CommandLine", "Environment:").toStdString() + "\n" +
-                      Tr(program.Environment.c_str()));
+    const std::string usage = Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [--help] [--version]"));
+    //: Keep the option names as they are, and each line within 80 columns.
+    const char* options = QT_TRANSLATE_NOOP("CommandLine", "Options:\n"
+                                                           "  -h, --help     Shows this help and exits.\n"
+                                                           "  -v, --version  Shows the version and exits.\n");
+    return WithArgument(usage, program.Name) + "\n" + Translate("CommandLine", program.Summary.c_str()) + "\n\n" +
+           Translate("CommandLine", options) +
+           (program.Environment.empty() ? std::string()
+                                        : "\n" + Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Environment:")) +
+                                              "\n" + Translate("CommandLine", program.Environment.c_str()));
 }
 
 } // namespace
