@@ -147,6 +147,24 @@ Do you want to check them?</source>
         <source>Specify Clocks</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
+        <source>Choose the city of clock %1</source>
+        <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>City of clock %1</source>
+        <extracomment>What a screen reader says of a clock row&apos;s city text; %1 is the clock&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Daylight saving time of clock %1</source>
+        <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorDlg</name>
@@ -183,6 +201,22 @@ Do you want to check them?</source>
     <message>
         <location line="+7"/>
         <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../dialogs/TColorDlg.cpp" line="+57"/>
+        <source>Day intensity, from 0 (dark) at the top to 255 (bright) at the bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Night mask, from 0 (black) at the top to 255 (no shading) at the bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Preview: sea and land by day on the left (day intensity %1 of 255), by night on the right (night mask %2, night intensity %3)</source>
+        <extracomment>What a screen reader says of the preview: %1 is the day intensity, %2 the night mask, %3 the night intensity.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -698,6 +732,11 @@ Do you want to check them?</source>
     <message>
         <location line="+7"/>
         <source>Choose City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../dialogs/TOneCityDlg.cpp" line="+39"/>
+        <source>Search for a city, a region or a country</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

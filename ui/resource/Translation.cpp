@@ -70,3 +70,15 @@ std::string WithArgument(const std::string& text, const std::string& argument)
 }
 
 } // namespace ui
+
+namespace ui {
+
+std::string WithArguments(const std::string& text, std::initializer_list<std::string> arguments)
+{
+    QString out = QString::fromStdString(text);
+    for (const std::string& argument : arguments)
+        out = out.arg(QString::fromStdString(argument));
+    return out.toStdString();
+}
+
+} // namespace ui

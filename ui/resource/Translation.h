@@ -6,6 +6,7 @@
 // taken, so that a buffer cuts the translation and not the English.
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <string>
 
 namespace ui {
@@ -24,7 +25,10 @@ void InstallTranslations();
 // exists (--help), the program's translation is looked up directly.
 std::string Translate(const char* context, const char* text);
 
-// The text with each "%1" replaced by the argument.
+// The text with each "%1" replaced by the argument; with "%1", "%2", ...
+// replaced by the arguments in turn (a translation may put them in another
+// order).
 std::string WithArgument(const std::string& text, const std::string& argument);
+std::string WithArguments(const std::string& text, std::initializer_list<std::string> arguments);
 
 } // namespace ui
