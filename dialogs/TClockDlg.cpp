@@ -82,11 +82,13 @@ void TClockDlg::WMInitDialog(ui::TMessage& msg)
     // The row's button reads "1..." and its list "Default": what they are
     // for is said here, for those who hear the dialog rather than see it.
     //: What a screen reader says of a clock row's button; %1 is the clock's number.
-    const std::string chooseCity = ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "Choose the city of clock %1"));
+    const std::string chooseCity =
+        ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "Choose the city of clock %1"));
     //: What a screen reader says of a clock row's city text; %1 is the clock's number.
     const std::string cityOf = ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "City of clock %1"));
     //: What a screen reader says of a clock row's list; %1 is the clock's number.
-    const std::string daylightOf = ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "Daylight saving time of clock %1"));
+    const std::string daylightOf =
+        ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "Daylight saving time of clock %1"));
     for (int k = 1; k <= worldtime::kClockSlotCount; ++k) {
         const std::string number = std::to_string(k);
         SetControlDescription(kClockCityButtonBase + k, ui::WithArgument(chooseCity, number));

@@ -53,12 +53,13 @@ void TColorDlg::WMPaint(ui::TMessage& msg)
                      static_cast<std::uint8_t>(NightValue));
     SetControlDescription(kColorPreviewId, ColorPreviewDescription(DayValue, NightValue));
     // The bars have no text of their own to be named by.
-    SetControlDescription(kDayScrollId,
-                          ui::Translate("ColorDlg", QT_TRANSLATE_NOOP("ColorDlg", "Day intensity, from 0 (dark) at the "
-                                                                                  "top to 255 (bright) at the bottom")));
-    SetControlDescription(kNightScrollId,
-                          ui::Translate("ColorDlg", QT_TRANSLATE_NOOP("ColorDlg", "Night mask, from 0 (black) at the "
-                                                                                  "top to 255 (no shading) at the bottom")));
+    SetControlDescription(
+        kDayScrollId, ui::Translate("ColorDlg", QT_TRANSLATE_NOOP("ColorDlg", "Day intensity, from 0 (dark) at the "
+                                                                              "top to 255 (bright) at the bottom")));
+    SetControlDescription(
+        kNightScrollId,
+        ui::Translate("ColorDlg", QT_TRANSLATE_NOOP("ColorDlg", "Night mask, from 0 (black) at the "
+                                                                "top to 255 (no shading) at the bottom")));
 }
 
 std::string ColorPreviewDescription(int day, int night)

@@ -36,7 +36,9 @@ const ui::ResponseTable& TOneCityDlg::ClassResponses()
 void TOneCityDlg::WMInitDialog(ui::TMessage& msg)
 {
     TBaseDialog::WMInitDialog(msg);
-    SetControlDescription(kCitySearchEditId, ui::Translate("OneCityDlg", QT_TRANSLATE_NOOP("OneCityDlg", "Search for a city, a region or a country")));
+    SetControlDescription(
+        kCitySearchEditId,
+        ui::Translate("OneCityDlg", QT_TRANSLATE_NOOP("OneCityDlg", "Search for a city, a region or a country")));
     SearchEdit->SetFocus();
 }
 

@@ -20,15 +20,18 @@ constexpr std::array kControls{
                         kShown | ui::BS_DEFPUSHBUTTON | ui::WS_TABSTOP},
     ui::ControlTemplate{ui::ControlClass::Static, 101, "Version " ORLAVEX_VERSION, 12, 56, 201, 8,
                         kShown | ui::SS_LEFT},
-    ui::ControlTemplate{ui::ControlClass::Static, 102, QT_TRANSLATE_NOOP("AboutDlg", "A world map of day and night, with the time of cities."), 12,
-                        66, 201, 8, kShown | ui::SS_LEFT},
-    ui::ControlTemplate{ui::ControlClass::Static, 103, QT_TRANSLATE_NOOP("AboutDlg", "Free software under the MIT licence."), 12, 76, 201, 8,
+    ui::ControlTemplate{ui::ControlClass::Static, 102,
+                        QT_TRANSLATE_NOOP("AboutDlg", "A world map of day and night, with the time of cities."), 12, 66,
+                        201, 8, kShown | ui::SS_LEFT},
+    ui::ControlTemplate{ui::ControlClass::Static, 103,
+                        QT_TRANSLATE_NOOP("AboutDlg", "Free software under the MIT licence."), 12, 76, 201, 8,
                         kShown | ui::SS_LEFT},
     ui::ControlTemplate{ui::ControlClass::Static, 104, "", 12, 86, 201, 8, kShown | ui::SS_LEFT},
 };
 
 } // namespace
 
-const ui::DialogTemplate kAboutDlg{"AboutDlg", QT_TRANSLATE_NOOP("AboutDlg", "About Orla Vex"), 11, 18, 225, 102, kDialogStyle, kControls};
+const ui::DialogTemplate kAboutDlg{
+    "AboutDlg", QT_TRANSLATE_NOOP("AboutDlg", "About Orla Vex"), 11, 18, 225, 102, kDialogStyle, kControls};
 
 } // namespace resources

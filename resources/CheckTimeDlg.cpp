@@ -10,9 +10,11 @@ namespace {
 // No button is the default: Enter answers 1 ("&Yes") and Escape 2 ("&No").
 constexpr std::array kControls{
     //: Three centred lines, each at most about 34 characters.
-    ui::ControlTemplate{ui::ControlClass::Static, -1,
-                        QT_TRANSLATE_NOOP("CheckTimeDlg", "Warning!  You may have changed the\nsystem date and time.\nDo you want to check them?"),
-                        25, 9, 138, 29, kShown | ui::SS_CENTER},
+    ui::ControlTemplate{
+        ui::ControlClass::Static, -1,
+        QT_TRANSLATE_NOOP("CheckTimeDlg",
+                          "Warning!  You may have changed the\nsystem date and time.\nDo you want to check them?"),
+        25, 9, 138, 29, kShown | ui::SS_CENTER},
     ui::ControlTemplate{ui::ControlClass::Button, 1, QT_TRANSLATE_NOOP("CheckTimeDlg", "&Yes"), 36, 44, 33, 14,
                         kShown | ui::BS_PUSHBUTTON | ui::WS_TABSTOP},
     ui::ControlTemplate{ui::ControlClass::Button, 2, QT_TRANSLATE_NOOP("CheckTimeDlg", "&No"), 76, 44, 34, 14,
@@ -24,7 +26,8 @@ constexpr std::array kControls{
 
 } // namespace
 
-const ui::DialogTemplate kCheckTimeDlg{"CheckTimeDlg", QT_TRANSLATE_NOOP("CheckTimeDlg", "Date and Time Changed"), 18, 18, 190, 65, kDialogStyle,
-                                       kControls};
+const ui::DialogTemplate kCheckTimeDlg{
+    "CheckTimeDlg", QT_TRANSLATE_NOOP("CheckTimeDlg", "Date and Time Changed"), 18, 18, 190, 65, kDialogStyle,
+    kControls};
 
 } // namespace resources

@@ -1,10 +1,10 @@
 #include "resources/MenuTable.h"
 
 #include "resources/CommandIds.h"
+#include "ui/resource/Translation.h"
 #include "ui/window/Accelerators.h"
 #include "ui/window/Menu.h"
 #include "ui/window/Messages.h"
-#include "ui/resource/Translation.h"
 
 #include <array>
 

@@ -29,6 +29,7 @@ constexpr std::array kControls{
 
 } // namespace
 
-const ui::DialogTemplate kOneCityDlg{"OneCityDlg", QT_TRANSLATE_NOOP("OneCityDlg", "Choose City"), 8, 15, 204, 111, kDialogStyle, kControls};
+const ui::DialogTemplate kOneCityDlg{
+    "OneCityDlg", QT_TRANSLATE_NOOP("OneCityDlg", "Choose City"), 8, 15, 204, 111, kDialogStyle, kControls};
 
 } // namespace resources

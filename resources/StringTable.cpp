@@ -68,9 +68,15 @@ constexpr std::array kStrings{
     ui::StringEntry{146, "OVEX1.HLP"},
     ui::StringEntry{147, "WINHELP.HLP"},
     //: Set Date/Time warning. At most 79 characters.
-    ui::StringEntry{149, QT_TRANSLATE_NOOP("Strings", "This opens the system's date and time settings to change the date and time."), kContext},
+    ui::StringEntry{
+        149,
+        QT_TRANSLATE_NOOP("Strings", "This opens the system's date and time settings to change the date and time."),
+        kContext},
     //: %1 is the command, or the list of commands, tried. Keep ORLAVEX_DATETIME_TOOL as it is. At most 199 characters.
-    ui::StringEntry{150, QT_TRANSLATE_NOOP("Strings", "Cannot start a date and time tool (tried %1). Set ORLAVEX_DATETIME_TOOL to the command line of the one to use."), kContext},
+    ui::StringEntry{150,
+                    QT_TRANSLATE_NOOP("Strings", "Cannot start a date and time tool (tried %1). Set "
+                                                 "ORLAVEX_DATETIME_TOOL to the command line of the one to use."),
+                    kContext},
     //: At most 119 characters.
     ui::StringEntry{154, QT_TRANSLATE_NOOP("Strings", "No Timers Available - Program will terminate"), kContext},
     ui::StringEntry{156, "26"},

@@ -82,7 +82,8 @@ public:
         const auto path = FindHelpFile(place.file);
         QFile file(path ? QString::fromStdString(*path) : QString());
         if (!path || !file.open(QIODevice::ReadOnly)) {
-            ShowMessage(QCoreApplication::translate("HelpWindow", "The help file %1 could not be found.").arg(QString::fromStdString(place.file)));
+            ShowMessage(QCoreApplication::translate("HelpWindow", "The help file %1 could not be found.")
+                            .arg(QString::fromStdString(place.file)));
         } else {
             const HelpFile help = ParseHelpFile(file.readAll().toStdString());
             const HelpPage* page = nullptr;
@@ -96,13 +97,15 @@ public:
                 state_.topic = place.topic;
                 browser_->setHtml(QString::fromStdString(HelpPageHtml(shown)));
                 //: The help window's title: %1 is the page's title.
-                setWindowTitle(QCoreApplication::translate("HelpWindow", "Help - %1").arg(QString::fromStdString(shown.title)));
+                setWindowTitle(
+                    QCoreApplication::translate("HelpWindow", "Help - %1").arg(QString::fromStdString(shown.title)));
             } else if (place.topic) {
                 ShowMessage(QCoreApplication::translate("HelpWindow", "The help file %1 has no topic %2.")
                                 .arg(QString::fromStdString(place.file))
                                 .arg(*place.topic));
             } else {
-                ShowMessage(QCoreApplication::translate("HelpWindow", "The help file %1 has no contents page.").arg(QString::fromStdString(place.file)));
+                ShowMessage(QCoreApplication::translate("HelpWindow", "The help file %1 has no contents page.")
+                                .arg(QString::fromStdString(place.file)));
             }
         }
         show();

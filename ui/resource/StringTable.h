@@ -17,7 +17,8 @@ struct StringEntry {
 // The texts are not copied: they must live as long as the program.
 void InstallStringTable(std::span<const StringEntry> entries);
 
-// The entry's text, translated when it has a context, cut to bufferSize - 1 characters; empty when there is no such entry.
+// The entry's text, translated when it has a context, cut to bufferSize - 1
+// characters; empty when there is no such entry.
 std::string LoadString(int id, int bufferSize);
 
 } // namespace ui

@@ -27,16 +27,18 @@ QStringList Arguments(int argc, char** argv)
 // are marked in the context "CommandLine" by the program.
 std::string HelpText(const ProgramInfo& program)
 {
-    const std::string usage = Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [--help] [--version]"));
+    const std::string usage =
+        Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [--help] [--version]"));
     //: Keep the option names as they are, and each line within 80 columns.
     const char* options = QT_TRANSLATE_NOOP("CommandLine", "Options:\n"
                                                            "  -h, --help     Shows this help and exits.\n"
                                                            "  -v, --version  Shows the version and exits.\n");
     return WithArgument(usage, program.Name) + "\n" + Translate("CommandLine", program.Summary.c_str()) + "\n\n" +
            Translate("CommandLine", options) +
-           (program.Environment.empty() ? std::string()
-                                        : "\n" + Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Environment:")) +
-                                              "\n" + Translate("CommandLine", program.Environment.c_str()));
+           (program.Environment.empty()
+                ? std::string()
+                : "\n" + Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Environment:")) + "\n" +
+                      Translate("CommandLine", program.Environment.c_str()));
 }
 
 } // namespace
