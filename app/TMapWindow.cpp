@@ -15,6 +15,7 @@
 #include "ui/draw/DrawingSurface.h"
 #include "ui/help/HelpEngine.h"
 #include "ui/resource/StringTable.h"
+#include "ui/resource/Translation.h"
 #include "ui/system/DisplayInfo.h"
 #include "ui/system/ProgramStart.h"
 #include "ui/system/SystemInfo.h"
@@ -22,6 +23,7 @@
 #include "ui/window/WindowClass.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace app {
 
@@ -38,6 +40,21 @@ constexpr ui::Colour kWindowBackground = ui::RGB(0, 0, 255);
 constexpr int kDateTimeToolString = 176;
 constexpr int kCannotRunToolString = 150;
 constexpr int kToolBuffer = 100;
+constexpr int kToolMessageBuffer = 200; // the message, before the tools are put in
+
+// The message that no date-and-time tool could be started: it names what
+// was tried (the command the variable gives, or else the desktops' tools)
+// and the variable that chooses another.
+std::string NoDateTimeToolMessage()
+{
+    std::string tried;
+    if (const char* variable = std::getenv("ORLAVEX_DATETIME_TOOL"); variable && *variable)
+        tried = variable;
+    else
+        for (const std::vector<std::string>& panel : ui::DesktopDateTimePanels())
+            tried += (tried.empty() ? "" : ", ") + panel.front();
+    return ui::WithArgument(ui::LoadString(kCannotRunToolString, kToolMessageBuffer), tried);
+}
 constexpr unsigned kFirstStartedCode = 32; // WinExec's results below this are failures
 constexpr std::uint32_t kTopicCheckTime = 204;
 
@@ -445,7 +462,7 @@ bool TMapWindow::StartDateTimeTool()
     const std::string command = ui::LoadString(kDateTimeToolString, kToolBuffer);
     if (ui::WinExec(command, ui::SW_SHOW) >= kFirstStartedCode)
         return true;
-    ui::MessageBox(HWindow, ui::LoadString(kCannotRunToolString, kToolBuffer), AppName, ui::MB_ICONEXCLAMATION);
+    ui::MessageBox(HWindow, NoDateTimeToolMessage(), AppName, ui::MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -2,6 +2,7 @@
 // with the program's resources, then the program's own start-up.
 #include "app/TMapApp.h"
 #include "resources/InstallResources.h"
+#include "ui/resource/Translation.h"
 #include "ui/system/CommandLine.h"
 #include "ui/system/Platform.h"
 #include "ui/system/ProgramInfo.h"
@@ -15,11 +16,13 @@ int main(int argc, char** argv)
 {
     const ui::ProgramInfo program{
         "orlavex", ORLAVEX_VERSION, ORLAVEX_APP_ID,
-        "Orla Vex, a world clock: a map of day and night and the time of chosen cities.",
-        "  ORLAVEX_DATETIME_TOOL  The command line that Time, Set Date / Time starts\n"
-        "                         instead of the desktop's date-and-time settings.\n"
-        "  ORLAVEX_HELP_PATH      Folders, separated by colons, searched first for\n"
-        "                         the help files.\n"};
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Orla Vex, a world clock: a map of day and night and the time of chosen cities."),
+        //: The environment variables of --help. Keep the variables' names, and each line within 80 columns.
+        QT_TRANSLATE_NOOP("CommandLine", "  ORLAVEX_DATETIME_TOOL  The command line that Time, Set Date / Time starts\n"
+                                         "                         instead of the desktop's date-and-time settings.\n"
+                                         "  ORLAVEX_HELP_PATH      Folders, separated by colons, searched first for\n"
+                                         "                         the help files.\n")};
     if (const auto status = ui::ReadCommandLine(argc, argv, program))
         return *status;
     ui::Platform platform(argc, argv, program);
@@ -34,6 +37,7 @@ int main(int argc, char** argv)
     case ui::RunningCopy::Claim::Held: break;
     }
     runningCopy.OnActivate(ui::BringProgramToFront);
+    ui::InstallTranslations();
     resources::InstallResources();
     return app::WinMain(ui::SW_SHOWNORMAL);
 }

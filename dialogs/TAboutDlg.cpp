@@ -1,5 +1,6 @@
 #include "dialogs/TAboutDlg.h"
 
+#include "ui/resource/Translation.h"
 #include "ui/system/SystemInfo.h"
 
 namespace dialogs {
@@ -15,7 +16,12 @@ const ui::ResponseTable& TAboutDlg::ClassResponses()
 void TAboutDlg::WMInitDialog(ui::TMessage& msg)
 {
     TBaseDialog::WMInitDialog(msg);
-    SetControlText(kAboutLibraryLineId, "Runs on " + ui::WindowSystemVersion() + ".");
+    SetControlText(
+        kAboutVersionLineId,
+        ui::WithArgument(ui::Translate("AboutDlg", QT_TRANSLATE_NOOP("AboutDlg", "Version %1")), ORLAVEX_VERSION));
+    //: %1 names the window-system library and its version.
+    const char* runsOn = QT_TRANSLATE_NOOP("AboutDlg", "Runs on %1.");
+    SetControlText(kAboutLibraryLineId, ui::WithArgument(ui::Translate("AboutDlg", runsOn), ui::WindowSystemVersion()));
 }
 
 } // namespace dialogs

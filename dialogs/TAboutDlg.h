@@ -16,6 +16,7 @@ public:
 };
 
 // The About box's line that names the window-system library.
+inline constexpr int kAboutVersionLineId = 101;
 inline constexpr int kAboutLibraryLineId = 104;
 
 } // namespace dialogs

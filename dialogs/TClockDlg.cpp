@@ -7,6 +7,7 @@
 #include "ui/dialog/Static.h"
 #include "ui/resource/StringTable.h"
 #include "ui/resource/Text.h"
+#include "ui/resource/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,11 +81,19 @@ void TClockDlg::WMInitDialog(ui::TMessage& msg)
     TBaseDialog::WMInitDialog(msg);
     // The row's button reads "1..." and its list "Default": what they are
     // for is said here, for those who hear the dialog rather than see it.
+    //: What a screen reader says of a clock row's button; %1 is the clock's number.
+    const std::string chooseCity =
+        ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "Choose the city of clock %1"));
+    //: What a screen reader says of a clock row's city text; %1 is the clock's number.
+    const std::string cityOf = ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "City of clock %1"));
+    //: What a screen reader says of a clock row's list; %1 is the clock's number.
+    const std::string daylightOf =
+        ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "Daylight saving time of clock %1"));
     for (int k = 1; k <= worldtime::kClockSlotCount; ++k) {
-        const std::string clock = "clock " + std::to_string(k);
-        SetControlDescription(kClockCityButtonBase + k, "Choose the city of " + clock);
-        SetControlDescription(kClockCityTextBase + k, "City of " + clock);
-        SetControlDescription(kClockDstComboBase + k, "Daylight saving time of " + clock);
+        const std::string number = std::to_string(k);
+        SetControlDescription(kClockCityButtonBase + k, ui::WithArgument(chooseCity, number));
+        SetControlDescription(kClockCityTextBase + k, ui::WithArgument(cityOf, number));
+        SetControlDescription(kClockDstComboBase + k, ui::WithArgument(daylightOf, number));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/ColorPreview.h"
 #include "ui/dialog/CheckBox.h"
 #include "ui/draw/DrawingSurface.h"
+#include "ui/resource/Translation.h"
 #include "ui/window/Messages.h"
 
 namespace dialogs {
@@ -52,16 +53,23 @@ void TColorDlg::WMPaint(ui::TMessage& msg)
                      static_cast<std::uint8_t>(NightValue));
     SetControlDescription(kColorPreviewId, ColorPreviewDescription(DayValue, NightValue));
     // The bars have no text of their own to be named by.
-    SetControlDescription(kDayScrollId, "Day intensity, from 0 (dark) at the top to 255 (bright) at the bottom");
-    SetControlDescription(kNightScrollId, "Night mask, from 0 (black) at the top to 255 (no shading) at the bottom");
+    SetControlDescription(
+        kDayScrollId, ui::Translate("ColorDlg", QT_TRANSLATE_NOOP("ColorDlg", "Day intensity, from 0 (dark) at the "
+                                                                              "top to 255 (bright) at the bottom")));
+    SetControlDescription(
+        kNightScrollId,
+        ui::Translate("ColorDlg", QT_TRANSLATE_NOOP("ColorDlg", "Night mask, from 0 (black) at the "
+                                                                "top to 255 (no shading) at the bottom")));
 }
 
 std::string ColorPreviewDescription(int day, int night)
 {
     const int dimmed = day & night;
-    return "Preview: sea and land by day on the left (day intensity " + std::to_string(day) +
-           " of 255), by night on the right (night mask " + std::to_string(night) + ", night intensity " +
-           std::to_string(dimmed) + ")";
+    //: What a screen reader says of the preview: %1 is the day intensity, %2 the night mask, %3 the night intensity.
+    const char* text = QT_TRANSLATE_NOOP("ColorDlg", "Preview: sea and land by day on the left (day intensity %1 of "
+                                                     "255), by night on the right (night mask %2, night intensity %3)");
+    return ui::WithArguments(ui::Translate("ColorDlg", text),
+                             {std::to_string(day), std::to_string(night), std::to_string(dimmed)});
 }
 
 } // namespace dialogs

@@ -5,6 +5,7 @@
 #include "time/ClockSlot.h"
 #include "ui/dialog/Edit.h"
 #include "ui/dialog/ListBox.h"
+#include "ui/resource/Translation.h"
 #include "ui/window/Message.h"
 
 #include <vector>
@@ -35,7 +36,9 @@ const ui::ResponseTable& TOneCityDlg::ClassResponses()
 void TOneCityDlg::WMInitDialog(ui::TMessage& msg)
 {
     TBaseDialog::WMInitDialog(msg);
-    SetControlDescription(kCitySearchEditId, "Search for a city, a region or a country");
+    SetControlDescription(
+        kCitySearchEditId,
+        ui::Translate("OneCityDlg", QT_TRANSLATE_NOOP("OneCityDlg", "Search for a city, a region or a country")));
     SearchEdit->SetFocus();
 }
 

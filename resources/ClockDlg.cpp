@@ -1,4 +1,5 @@
 #include "resources/DialogTemplates.h"
+#include "ui/resource/Translation.h"
 
 #include <array>
 #include <cstddef>
@@ -23,9 +24,12 @@ constexpr auto MakeControls()
 {
     std::array<ui::ControlTemplate, 3 + 2 * kRows + 3 + 2 * kRows + 1> controls{};
     std::size_t at = 0;
-    controls[at++] = {ui::ControlClass::Button, 1, "OK", 215, 14, 40, 14, kTabStop | ui::BS_DEFPUSHBUTTON};
-    controls[at++] = {ui::ControlClass::Button, 2, "Cancel", 215, 33, 40, 14, kTabStop | ui::BS_PUSHBUTTON};
-    controls[at++] = {ui::ControlClass::Button, 997, "&Help", 215, 53, 40, 14, kTabStop | ui::BS_PUSHBUTTON};
+    controls[at++] = {ui::ControlClass::Button,       1, QT_TRANSLATE_NOOP("ClockDlg", "OK"), 215, 14, 40, 14,
+                      kTabStop | ui::BS_DEFPUSHBUTTON};
+    controls[at++] = {ui::ControlClass::Button,    2, QT_TRANSLATE_NOOP("ClockDlg", "Cancel"), 215, 33, 40, 14,
+                      kTabStop | ui::BS_PUSHBUTTON};
+    controls[at++] = {ui::ControlClass::Button,    997, QT_TRANSLATE_NOOP("ClockDlg", "&Help"), 215, 53, 40, 14,
+                      kTabStop | ui::BS_PUSHBUTTON};
     for (int k = 1; k <= kRows; ++k) {
         const int r = kRowStep * k;
         controls[at++] = {ui::ControlClass::Button, 400 + k, kRowButtonTexts[k - 1], 6, r, 18, 10,
@@ -33,10 +37,13 @@ constexpr auto MakeControls()
         controls[at++] = {ui::ControlClass::ComboBox, 200 + k, nullptr, 151, r - 1, 56, 38,
                           kTabStop | ui::CBS_DROPDOWNLIST};
     }
-    controls[at++] = {ui::ControlClass::Static, -1, "Daylight Savings", 147, 2, 60, 8,
+    controls[at++] = {
+        ui::ControlClass::Static,           -1, QT_TRANSLATE_NOOP("ClockDlg", "Daylight Savings"), 147, 2, 60, 8,
+        kShown | ui::SS_LEFT | ui::WS_GROUP};
+    controls[at++] = {ui::ControlClass::Static,           -1, QT_TRANSLATE_NOOP("ClockDlg", "City"), 51, 2, 38, 8,
                       kShown | ui::SS_LEFT | ui::WS_GROUP};
-    controls[at++] = {ui::ControlClass::Static, -1, "City", 51, 2, 38, 8, kShown | ui::SS_LEFT | ui::WS_GROUP};
-    controls[at++] = {ui::ControlClass::Static, -1, "Clock", 8, 2, 24, 8, kShown | ui::SS_LEFT | ui::WS_GROUP};
+    controls[at++] = {ui::ControlClass::Static,           -1, QT_TRANSLATE_NOOP("ClockDlg", "Clock"), 8, 2, 24, 8,
+                      kShown | ui::SS_LEFT | ui::WS_GROUP};
     for (int k = 1; k <= kRows; ++k) {
         const int r = kRowStep * k;
         controls[at++] = {ui::ControlClass::Static, 300 + k, "None", 28, r + 1, 118, 8, kShown | ui::SS_LEFT};
@@ -50,6 +57,7 @@ constexpr auto kControls = MakeControls();
 
 } // namespace
 
-const ui::DialogTemplate kClockDlg{"ClockDlg", "Specify Clocks", 20, 20, 262, 198, kDialogStyle, kControls};
+const ui::DialogTemplate kClockDlg{
+    "ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "Specify Clocks"), 20, 20, 262, 198, kDialogStyle, kControls};
 
 } // namespace resources

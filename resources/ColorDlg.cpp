@@ -1,4 +1,5 @@
 #include "resources/DialogTemplates.h"
+#include "ui/resource/Translation.h"
 
 #include <array>
 
@@ -13,25 +14,32 @@ constexpr std::array kControls{
                         kShown | ui::SBS_VERT | ui::WS_TABSTOP},
     ui::ControlTemplate{ui::ControlClass::ScrollBar, 112, nullptr, 154, 20, 12, 106,
                         kShown | ui::SBS_VERT | ui::WS_TABSTOP},
-    ui::ControlTemplate{ui::ControlClass::Button, 102, "Text Background", 35, 135, 163, 12,
-                        kShown | ui::BS_AUTOCHECKBOX | ui::WS_GROUP | ui::WS_TABSTOP},
-    ui::ControlTemplate{ui::ControlClass::Button, 1, "OK", 182, 38, 40, 18,
+    ui::ControlTemplate{ui::ControlClass::Button, 102, QT_TRANSLATE_NOOP("ColorDlg", "Text Background"), 35, 135, 163,
+                        12, kShown | ui::BS_AUTOCHECKBOX | ui::WS_GROUP | ui::WS_TABSTOP},
+    ui::ControlTemplate{ui::ControlClass::Button, 1, QT_TRANSLATE_NOOP("ColorDlg", "OK"), 182, 38, 40, 18,
                         kShown | ui::BS_DEFPUSHBUTTON | ui::WS_TABSTOP},
-    ui::ControlTemplate{ui::ControlClass::Button, 2, "Cancel", 183, 62, 40, 18,
+    ui::ControlTemplate{ui::ControlClass::Button, 2, QT_TRANSLATE_NOOP("ColorDlg", "Cancel"), 183, 62, 40, 18,
                         kShown | ui::BS_PUSHBUTTON | ui::WS_TABSTOP},
-    ui::ControlTemplate{ui::ControlClass::Button, 997, "&Help", 183, 89, 40, 18,
+    ui::ControlTemplate{ui::ControlClass::Button, 997, QT_TRANSLATE_NOOP("ColorDlg", "&Help"), 183, 89, 40, 18,
                         kShown | ui::BS_PUSHBUTTON | ui::WS_TABSTOP},
     ui::ControlTemplate{ui::ControlClass::Static, 101, nullptr, 24, 20, 130, 106, kShown | ui::SS_BLACKFRAME},
     ui::ControlTemplate{ui::ControlClass::Static, -1, "rezicon", 196, 12, 16, 16, kShown | ui::SS_ICON},
-    ui::ControlTemplate{ui::ControlClass::Static, -1, "Day", 36, 8, 28, 8, kShown | ui::SS_CENTER | ui::WS_GROUP},
-    ui::ControlTemplate{ui::ControlClass::Static, -1, "Night", 108, 8, 28, 8,
+    ui::ControlTemplate{ui::ControlClass::Static, -1, QT_TRANSLATE_NOOP("ColorDlg", "Day"), 36, 8, 28, 8,
+                        kShown | ui::SS_CENTER | ui::WS_GROUP},
+    ui::ControlTemplate{ui::ControlClass::Static, -1, QT_TRANSLATE_NOOP("ColorDlg", "Night"), 108, 8, 28, 8,
                         kShown | ui::SS_CENTER | ui::WS_GROUP},
 };
 
 } // namespace
 
 // The only template that clips its children and siblings.
-const ui::DialogTemplate kColorDlg{"ColorDlg", "Color", 18, 18, 231, 156,
-                                   kDialogStyle | ui::WS_CLIPSIBLINGS | ui::WS_CLIPCHILDREN, kControls};
+const ui::DialogTemplate kColorDlg{"ColorDlg",
+                                   QT_TRANSLATE_NOOP("ColorDlg", "Color"),
+                                   18,
+                                   18,
+                                   231,
+                                   156,
+                                   kDialogStyle | ui::WS_CLIPSIBLINGS | ui::WS_CLIPCHILDREN,
+                                   kControls};
 
 } // namespace resources

@@ -1,6 +1,7 @@
 #include "resources/MenuTable.h"
 
 #include "resources/CommandIds.h"
+#include "ui/resource/Translation.h"
 #include "ui/window/Accelerators.h"
 #include "ui/window/Menu.h"
 #include "ui/window/Messages.h"
@@ -11,29 +12,35 @@ namespace resources {
 
 namespace {
 
-constexpr std::array kFileItems{ui::MenuItemTemplate{CM_FILEEXIT, "E&xit"}};
+// Texts are translated in the context "Menu". '&' comes before the letter
+// that opens the item; after a tab comes the shortcut text, which names keys
+// that stay as they are.
+constexpr std::array kFileItems{ui::MenuItemTemplate{CM_FILEEXIT, QT_TRANSLATE_NOOP("Menu", "E&xit")}};
 constexpr std::array kDisplayItems{
-    ui::MenuItemTemplate{CM_MAPFEATURES, "&Map Features...\tCTRL+M"},
+    //: The shortcut after the tab stays CTRL+M.
+    ui::MenuItemTemplate{CM_MAPFEATURES, QT_TRANSLATE_NOOP("Menu", "&Map Features...\tCTRL+M")},
     ui::kMenuSeparator,
-    ui::MenuItemTemplate{CM_COLORS, "&Colors...\tCTRL+C"},
+    //: The shortcut after the tab stays CTRL+C.
+    ui::MenuItemTemplate{CM_COLORS, QT_TRANSLATE_NOOP("Menu", "&Colors...\tCTRL+C")},
 };
 constexpr std::array kTimeItems{
-    ui::MenuItemTemplate{CM_CLOCKS, "&Clocks..."},
+    ui::MenuItemTemplate{CM_CLOCKS, QT_TRANSLATE_NOOP("Menu", "&Clocks...")},
     ui::kMenuSeparator,
-    ui::MenuItemTemplate{CM_TIMEZONE, "Current Time &Zone..."},
-    ui::MenuItemTemplate{CM_SETDATETIME, "&Set Date / Time..."},
+    ui::MenuItemTemplate{CM_TIMEZONE, QT_TRANSLATE_NOOP("Menu", "Current Time &Zone...")},
+    ui::MenuItemTemplate{CM_SETDATETIME, QT_TRANSLATE_NOOP("Menu", "&Set Date / Time...")},
 };
 constexpr std::array kHelpItems{
-    ui::MenuItemTemplate{CM_HELPCONTENTS, "&Contents\tF1"},
-    ui::MenuItemTemplate{CM_HELPONHELP, "&How to Use Help"},
+    //: The shortcut after the tab stays F1.
+    ui::MenuItemTemplate{CM_HELPCONTENTS, QT_TRANSLATE_NOOP("Menu", "&Contents\tF1")},
+    ui::MenuItemTemplate{CM_HELPONHELP, QT_TRANSLATE_NOOP("Menu", "&How to Use Help")},
     ui::kMenuSeparator,
-    ui::MenuItemTemplate{CM_ABOUT, "&About Orla Vex..."},
+    ui::MenuItemTemplate{CM_ABOUT, QT_TRANSLATE_NOOP("Menu", "&About Orla Vex...")},
 };
 constexpr std::array kPopups{
-    ui::PopupTemplate{"&File", kFileItems},
-    ui::PopupTemplate{"&Display", kDisplayItems},
-    ui::PopupTemplate{"&Time", kTimeItems},
-    ui::PopupTemplate{"&Help", kHelpItems},
+    ui::PopupTemplate{QT_TRANSLATE_NOOP("Menu", "&File"), kFileItems},
+    ui::PopupTemplate{QT_TRANSLATE_NOOP("Menu", "&Display"), kDisplayItems},
+    ui::PopupTemplate{QT_TRANSLATE_NOOP("Menu", "&Time"), kTimeItems},
+    ui::PopupTemplate{QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpItems},
 };
 constexpr std::array kMenus{ui::MenuTemplate{kMainMenuName, kPopups}};
 

@@ -1,6 +1,7 @@
 #include "resources/StringTable.h"
 
 #include "ui/resource/StringTable.h"
+#include "ui/resource/Translation.h"
 
 #include <array>
 
@@ -8,63 +9,85 @@ namespace resources {
 
 namespace {
 
+// The context the shown texts are translated in. The entries without one are
+// never translated: file names, the city text of an empty clock slot (it is
+// stored in the settings file as it stands), the regional settings'
+// defaults, the characters the program measures or cuts at, and the
+// program's name.
+constexpr const char* kContext = "Strings";
+
 // The program's own texts, by number.
 constexpr std::array kStrings{
-    ui::StringEntry{0, "Sunday"},
-    ui::StringEntry{1, "Monday"},
-    ui::StringEntry{2, "Tuesday"},
-    ui::StringEntry{3, "Wednesday"},
-    ui::StringEntry{4, "Thursday"},
-    ui::StringEntry{5, "Friday"},
-    ui::StringEntry{6, "Saturday"},
+    //: Weekday on the map's date line. At most 13 characters.
+    ui::StringEntry{0, QT_TRANSLATE_NOOP("Strings", "Sunday"), kContext},
+    ui::StringEntry{1, QT_TRANSLATE_NOOP("Strings", "Monday"), kContext},
+    ui::StringEntry{2, QT_TRANSLATE_NOOP("Strings", "Tuesday"), kContext},
+    ui::StringEntry{3, QT_TRANSLATE_NOOP("Strings", "Wednesday"), kContext},
+    ui::StringEntry{4, QT_TRANSLATE_NOOP("Strings", "Thursday"), kContext},
+    ui::StringEntry{5, QT_TRANSLATE_NOOP("Strings", "Friday"), kContext},
+    ui::StringEntry{6, QT_TRANSLATE_NOOP("Strings", "Saturday"), kContext},
 
-    ui::StringEntry{96, "International Date Line East (-12)"},
-    ui::StringEntry{97, "(-11)"},
-    ui::StringEntry{98, "Guam Standard Time (-10)"},
-    ui::StringEntry{99, "South Australia Standard Time (-9.5)"},
-    ui::StringEntry{100, "Japanese Standard Time (-9)"},
-    ui::StringEntry{101, "Moluccas Time (-8.5)"},
-    ui::StringEntry{102, "China Coast Time (-8)"},
-    ui::StringEntry{103, "Java Time (-7.5)"},
-    ui::StringEntry{104, "South Sumatra Time (-7)"},
-    ui::StringEntry{105, "North Sumatra Time (-6.5)"},
-    ui::StringEntry{106, "Old USSR Zone 5 (-6)"},
-    ui::StringEntry{107, "Indian Standard Time (-5.5)"},
-    ui::StringEntry{108, "Old USSR Zone 4 (-5)"},
-    ui::StringEntry{109, "Afghanistan Time (-4.5)"},
-    ui::StringEntry{110, "Old USSR Zone 3 (-4)"},
-    ui::StringEntry{111, "Iranian Time (-3.5)"},
-    ui::StringEntry{112, "Baghdad Time (-3)"},
-    ui::StringEntry{113, "Eastern European Time (-2)"},
-    ui::StringEntry{114, "Central European Time (-1)"},
-    ui::StringEntry{115, "Greenwich Mean Time (0)"},
-    ui::StringEntry{116, "West Africa Time (+1)"},
-    ui::StringEntry{117, "Azores Time (+2)"},
-    ui::StringEntry{118, "Brazil Standard Time (+3)"},
-    ui::StringEntry{119, "Newfoundland Time (+3.5)"},
-    ui::StringEntry{120, "Atlantic Standard Time (+4)"},
-    ui::StringEntry{121, "Eastern Standard Time (+5)"},
-    ui::StringEntry{122, "Central Standard Time (+6)"},
-    ui::StringEntry{123, "Mountain Standard Time (+7)"},
-    ui::StringEntry{124, "Pacific Standard Time (+8)"},
-    ui::StringEntry{125, "Yukon Standard Time (+9)"},
-    ui::StringEntry{126, "Central Alaska Time (+10)"},
-    ui::StringEntry{127, "Hawaiian Standard Time (+10.5)"},
-    ui::StringEntry{128, "Nome Time / Bering Time (+11)"},
-    ui::StringEntry{129, "International Date Line West (+12)"},
+    //: Time-zone name with its offset from UTC, as people write it. At most 39 characters.
+    ui::StringEntry{96, QT_TRANSLATE_NOOP("Strings", "New Zealand Standard Time (UTC+12)"), kContext},
+    ui::StringEntry{97, QT_TRANSLATE_NOOP("Strings", "Solomon Islands Time (UTC+11)"), kContext},
+    ui::StringEntry{98, QT_TRANSLATE_NOOP("Strings", "Chamorro Standard Time (UTC+10)"), kContext},
+    ui::StringEntry{99, QT_TRANSLATE_NOOP("Strings", "Australian Central Time (UTC+9:30)"), kContext},
+    ui::StringEntry{100, QT_TRANSLATE_NOOP("Strings", "Japan Standard Time (UTC+9)"), kContext},
+    ui::StringEntry{101, QT_TRANSLATE_NOOP("Strings", "Moluccas Time (UTC+8:30)"), kContext},
+    ui::StringEntry{102, QT_TRANSLATE_NOOP("Strings", "China Standard Time (UTC+8)"), kContext},
+    ui::StringEntry{103, QT_TRANSLATE_NOOP("Strings", "Java Time (UTC+7:30)"), kContext},
+    ui::StringEntry{104, QT_TRANSLATE_NOOP("Strings", "Western Indonesia Time (UTC+7)"), kContext},
+    ui::StringEntry{105, QT_TRANSLATE_NOOP("Strings", "Myanmar Time (UTC+6:30)"), kContext},
+    ui::StringEntry{106, QT_TRANSLATE_NOOP("Strings", "Omsk Time (UTC+6)"), kContext},
+    ui::StringEntry{107, QT_TRANSLATE_NOOP("Strings", "India Standard Time (UTC+5:30)"), kContext},
+    ui::StringEntry{108, QT_TRANSLATE_NOOP("Strings", "Yekaterinburg Time (UTC+5)"), kContext},
+    ui::StringEntry{109, QT_TRANSLATE_NOOP("Strings", "Afghanistan Time (UTC+4:30)"), kContext},
+    ui::StringEntry{110, QT_TRANSLATE_NOOP("Strings", "Samara Time (UTC+4)"), kContext},
+    ui::StringEntry{111, QT_TRANSLATE_NOOP("Strings", "Iran Standard Time (UTC+3:30)"), kContext},
+    ui::StringEntry{112, QT_TRANSLATE_NOOP("Strings", "Arabia Standard Time (UTC+3)"), kContext},
+    ui::StringEntry{113, QT_TRANSLATE_NOOP("Strings", "Eastern European Time (UTC+2)"), kContext},
+    ui::StringEntry{114, QT_TRANSLATE_NOOP("Strings", "Central European Time (UTC+1)"), kContext},
+    ui::StringEntry{115, QT_TRANSLATE_NOOP("Strings", "Greenwich Mean Time (UTC)"), kContext},
+    ui::StringEntry{116, QT_TRANSLATE_NOOP("Strings", "Cape Verde Time (UTC-1)"), kContext},
+    ui::StringEntry{117, QT_TRANSLATE_NOOP("Strings", "Fernando de Noronha Time (UTC-2)"), kContext},
+    ui::StringEntry{118, QT_TRANSLATE_NOOP("Strings", "Brasília Time (UTC-3)"), kContext},
+    ui::StringEntry{119, QT_TRANSLATE_NOOP("Strings", "Newfoundland Standard Time (UTC-3:30)"), kContext},
+    ui::StringEntry{120, QT_TRANSLATE_NOOP("Strings", "Atlantic Standard Time (UTC-4)"), kContext},
+    ui::StringEntry{121, QT_TRANSLATE_NOOP("Strings", "Eastern Standard Time (UTC-5)"), kContext},
+    ui::StringEntry{122, QT_TRANSLATE_NOOP("Strings", "Central Standard Time (UTC-6)"), kContext},
+    ui::StringEntry{123, QT_TRANSLATE_NOOP("Strings", "Mountain Standard Time (UTC-7)"), kContext},
+    ui::StringEntry{124, QT_TRANSLATE_NOOP("Strings", "Pacific Standard Time (UTC-8)"), kContext},
+    ui::StringEntry{125, QT_TRANSLATE_NOOP("Strings", "Alaska Standard Time (UTC-9)"), kContext},
+    ui::StringEntry{126, QT_TRANSLATE_NOOP("Strings", "Hawaii-Aleutian Standard Time (UTC-10)"), kContext},
+    ui::StringEntry{127, QT_TRANSLATE_NOOP("Strings", "Old Hawaii Time (UTC-10:30)"), kContext},
+    ui::StringEntry{128, QT_TRANSLATE_NOOP("Strings", "Samoa Standard Time (UTC-11)"), kContext},
+    ui::StringEntry{129, QT_TRANSLATE_NOOP("Strings", "International Date Line West (UTC-12)"), kContext},
 
     ui::StringEntry{144, "Orla Vex"},
     ui::StringEntry{145, "OVEX.INI"},
     ui::StringEntry{146, "OVEX1.HLP"},
     ui::StringEntry{147, "WINHELP.HLP"},
-    ui::StringEntry{149, "           Warning! As you proceed, \ryou will change your system date and time."},
-    ui::StringEntry{150, "Cannot run Windows Control Panel"},
-    ui::StringEntry{154, "No Timers Available - Program will terminate"},
+    //: Set Date/Time warning. At most 79 characters.
+    ui::StringEntry{
+        149,
+        QT_TRANSLATE_NOOP("Strings", "This opens the system's date and time settings to change the date and time."),
+        kContext},
+    //: %1 is the command, or the list of commands, tried. Keep ORLAVEX_DATETIME_TOOL as it is. At most 199 characters.
+    ui::StringEntry{150,
+                    QT_TRANSLATE_NOOP("Strings", "Cannot start a date and time tool (tried %1). Set "
+                                                 "ORLAVEX_DATETIME_TOOL to the command line of the one to use."),
+                    kContext},
+    //: At most 119 characters.
+    ui::StringEntry{154, QT_TRANSLATE_NOOP("Strings", "No Timers Available - Program will terminate"), kContext},
     ui::StringEntry{156, "26"},
-    ui::StringEntry{157, "Not enough memory to run Orla Vex."},
-    ui::StringEntry{160, "Default"},
-    ui::StringEntry{161, "Yes"},
-    ui::StringEntry{162, "No"},
+    //: At most 79 characters.
+    ui::StringEntry{157, QT_TRANSLATE_NOOP("Strings", "Not enough memory to run Orla Vex."), kContext},
+    //: Daylight-saving choice of a clock: the city's own rule. At most 39 characters.
+    ui::StringEntry{160, QT_TRANSLATE_NOOP("Strings", "Default"), kContext},
+    //: Daylight-saving choice of a clock: always on. At most 39 characters.
+    ui::StringEntry{161, QT_TRANSLATE_NOOP("Strings", "Yes"), kContext},
+    //: Daylight-saving choice of a clock: always off. At most 39 characters.
+    ui::StringEntry{162, QT_TRANSLATE_NOOP("Strings", "No"), kContext},
     ui::StringEntry{163, "None"},
     ui::StringEntry{164, ","},
     ui::StringEntry{165, " "},
@@ -79,7 +102,8 @@ constexpr std::array kStrings{
     ui::StringEntry{176, "Control Date/Time"},
     ui::StringEntry{179, "Orla"},
     ui::StringEntry{180, "Vex"},
-    ui::StringEntry{199, "Orla Vex requires Windows 3.1 or later."},
+    //: At most 79 characters.
+    ui::StringEntry{199, QT_TRANSLATE_NOOP("Strings", "Orla Vex requires Windows 3.1 or later."), kContext},
 };
 
 } // namespace

@@ -15,8 +15,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # (tzdata) for the clocks, time measures the benchmarks' peak memory, and
 # lintian checks the Debian package; dbus-daemon gives the one-copy test a
 # session bus of its own, libxcb reads the window manager's close requests,
-# and libX11 builds the benchmarks' first-paint probe.
+# and libX11 builds the benchmarks' first-paint probe. The translations:
+# lupdate and lrelease (qt6-l10n-tools), their CMake package (qt6-tools-dev)
+# and Qt's own translations of its standard buttons (qt6-translations-l10n);
+# python3 writes the translated desktop and AppStream entries.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
           libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool
           libpng-dev zlib1g-dev libcctz-dev tzdata time lintian dbus-daemon libxcb1-dev libx11-dev)
 

@@ -50,6 +50,8 @@ TEST_F(DialogCommandsTest, AboutBoxIsCentredOverTheMainWindowAndF1OpensItsTopic)
     EXPECT_NEAR(about.center().x(), owner.left + owner.Width() / 2, 1);
     EXPECT_NEAR(about.center().y(), owner.top + owner.Height() / 2, 1);
     EXPECT_TRUE(texts.contains("Orla Vex"));
+    EXPECT_TRUE(texts.contains("World clock for Linux"));
+    EXPECT_TRUE(texts.contains("Version " ORLAVEX_VERSION));
     EXPECT_TRUE(texts.join(" ").contains("Qt 6"));
     EXPECT_EQ(ui::CurrentHelpWindow().topic, 400u);
     delete window;
@@ -81,11 +83,13 @@ TEST_F(DialogCommandsTest, SetDateTimeWarnsThenStartsTheTool)
         if (c.failureShown)
             QTimer::singleShot(50, [&] { AnswerNextBox(QMessageBox::Ok, &failure); });
         Command(*window, resources::CM_SETDATETIME);
-        EXPECT_EQ(warning, "           Warning! As you proceed, \nyou will change your system date and time.")
-            << c.what;
+        EXPECT_EQ(warning, "This opens the system's date and time settings to change the date and time.") << c.what;
         EXPECT_EQ(ui::ProgramStartCount() - starts, c.started ? 1 : 0) << c.what;
         EXPECT_EQ(window->TimeChanged, c.timeChanged) << c.what;
-        EXPECT_EQ(failure, c.failureShown ? "Cannot run Windows Control Panel" : "") << c.what;
+        EXPECT_EQ(failure, c.failureShown ? "Cannot start a date and time tool (tried /nonexistent/date-tool). Set "
+                                            "ORLAVEX_DATETIME_TOOL to the command line of the one to use."
+                                          : "")
+            << c.what;
         window->TimeChanged = false; // no prompt at the end of this case
         delete window;
     }

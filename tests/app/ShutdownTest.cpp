@@ -188,7 +188,8 @@ TEST_F(ShutdownTest, PromptsYesWithAToolThatFailsTellsAndStillEnds)
         ButtonNamed(modal, "&Yes")->click();
     });
     ui::SendMessage(window->HWindow, ui::WM_CLOSE, 0, 0);
-    EXPECT_EQ(message, "Cannot run Windows Control Panel");
+    EXPECT_EQ(message, "Cannot start a date and time tool (tried /nonexistent/date-tool). Set "
+                       "ORLAVEX_DATETIME_TOOL to the command line of the one to use.");
     EXPECT_FALSE(ui::IsWindow(window->HWindow));
     delete window;
 }

@@ -76,9 +76,9 @@ TEST_F(TimeZoneCommandTest, OpensOnTheCurrentZoneWithTheBoxAsDayLightSays)
         const char* shown;
     };
     const Case cases[] = {
-        {26, 1, "Central Standard Time (+6)"},
-        {19, 0, "Greenwich Mean Time (0)"},
-        {33, 0, "International Date Line West (+12)"}, // the last entry, scrolled into view
+        {26, 1, "Central Standard Time (UTC-6)"},
+        {19, 0, "Greenwich Mean Time (UTC)"},
+        {33, 0, "International Date Line West (UTC-12)"}, // the last entry, scrolled into view
     };
     for (const Case& c : cases) {
         app::TimeZone = c.zone;
@@ -108,9 +108,9 @@ TEST_F(TimeZoneCommandTest, OpensOnTheCurrentZoneWithTheBoxAsDayLightSays)
         EXPECT_TRUE(listHasFocus) << c.zone;
         EXPECT_EQ(topic, 203u);
         ASSERT_EQ(entries.size(), 34u);
-        EXPECT_EQ(entries.front(), "International Date Line East (-12)");
-        EXPECT_EQ(entries[19], "Greenwich Mean Time (0)");
-        EXPECT_EQ(entries.back(), "International Date Line West (+12)");
+        EXPECT_EQ(entries.front(), "New Zealand Standard Time (UTC+12)");
+        EXPECT_EQ(entries[19], "Greenwich Mean Time (UTC)");
+        EXPECT_EQ(entries.back(), "International Date Line West (UTC-12)");
         delete window;
     }
 }
@@ -223,7 +223,7 @@ TEST_F(TimeZoneCommandTest, OnceOkHasStoredTheKeysTheyHoldOverTheSystemsZone)
         Key(dialog, Qt::Key_Space); // the system's zone no more
         Key(dialog, Qt::Key_Tab);
         for (int i = 0; i < 7; ++i)
-            Key(dialog, Qt::Key_Down); // Central Standard Time (+6), the box left ticked
+            Key(dialog, Qt::Key_Down); // Central Standard Time (UTC-6), the box left ticked
         Key(dialog, Qt::Key_Return);
     });
     EXPECT_EQ(app::TimeZone, 26);
@@ -267,7 +267,7 @@ TEST_F(TimeZoneCommandTest, TheSystemsZoneBoxShowsTheSystemAndOkWithItStoresNoZo
         shown = Shown{SystemBox(dialog).isChecked(), ZoneList(dialog).isEnabled(), DaylightBox(dialog).isEnabled(),
                       SelectedZone(dialog), DaylightBox(dialog).isChecked()};
     };
-    const Shown system{true, false, false, "Greenwich Mean Time (0)", true};
+    const Shown system{true, false, false, "Greenwich Mean Time (UTC)", true};
     const Case cases[] = {
         {"nothing stored, OK", "[Clocks]\nCity0=London, England\n",
          [&](QWidget& dialog, Shown& shown) {
@@ -289,7 +289,7 @@ TEST_F(TimeZoneCommandTest, TheSystemsZoneBoxShowsTheSystemAndOkWithItStoresNoZo
              look(dialog, shown);
              Button(dialog, "OK").click();
          },
-         Shown{false, true, true, "Central Standard Time (+6)", true}, "[TimeZone]\nDayLight=1\nTimeZone=26\n",
+         Shown{false, true, true, "Central Standard Time (UTC-6)", true}, "[TimeZone]\nDayLight=1\nTimeZone=26\n",
          false, 26},
     };
     const char* saved = std::getenv("TZ");

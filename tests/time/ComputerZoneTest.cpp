@@ -54,13 +54,13 @@ TEST(ComputerZoneFromSystem, AnOffsetMissingFromTheTableIsNamedWithTheZoneTaken)
         const char* expected;
     };
     const Case cases[] = {
-        {{20700, false, true}, "the system's offset +05:45 is not in the zone table; using +06:00, Old USSR Zone 5 (-6)"},
+        {{20700, false, true}, "the system's offset +05:45 is not in the zone table; using +06:00, Omsk Time (UTC+6)"},
         {{45900, true, true}, "the system's offset +12:45 is not in the zone table; using +12:00, "
-                              "International Date Line East (-12)"},
+                              "New Zealand Standard Time (UTC+12)"},
         {{50400, false, true}, "the system's offset +14:00 is not in the zone table; using +12:00, "
-                               "International Date Line East (-12)"},
+                               "New Zealand Standard Time (UTC+12)"},
         {{-34200, false, true}, "the system's offset -09:30 is not in the zone table; using -09:00, "
-                                "Yukon Standard Time (+9)"},
+                                "Alaska Standard Time (UTC-9)"},
         {{19800, false, true}, ""},  // in the table
         {{0, false, true}, ""},      // Greenwich
         {{20700, false, false}, ""}, // an unknown zone says nothing of offsets

@@ -1,4 +1,5 @@
 #include "time/TimeZoneTable.h"
+#include "ui/resource/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +31,32 @@ TEST(TimeZoneTable, OffsetsAreHoursWestAndTruncateToSeconds)
 
 TEST(TimeZoneTable, EveryNameCarriesItsOwnOffset)
 {
-    // Each zone's name ends in its offset in parentheses, so the names and
-    // the offsets must agree index for index.
+    // Each zone's name ends in its offset from UTC as people write it, in
+    // parentheses: "(UTC+5:30)", "(UTC-6)", "(UTC)". The stored offset is its
+    // reverse, so the names and the offsets must agree index for index.
     const std::vector<std::string> names = ZoneNames();
     ASSERT_EQ(names.size(), static_cast<std::size_t>(kZoneCount));
     for (int zone = 0; zone < kZoneCount; ++zone) {
         const std::string& name = names[static_cast<std::size_t>(zone)];
-        const std::size_t open = name.rfind('(');
+        const std::size_t open = name.rfind("(UTC");
         ASSERT_NE(open, std::string::npos) << name;
-        const float named = std::stof(name.substr(open + 1));
-        EXPECT_EQ(named, ZoneOffsetHours(zone)) << name;
+        ASSERT_EQ(name.back(), ')') << name;
+        const std::string offset = name.substr(open + 4, name.size() - open - 5);
+        float named = 0;
+        if (!offset.empty()) {
+            ASSERT_TRUE(offset[0] == '+' || offset[0] == '-') << name;
+            const std::size_t colon = offset.find(':');
+            const float hours = std::stof(offset.substr(1, colon - 1));
+            const float minutes = colon == std::string::npos ? 0 : std::stof(offset.substr(colon + 1));
+            ASSERT_TRUE(colon == std::string::npos || offset.size() == colon + 3) << name;
+            named = (offset[0] == '-' ? -1 : 1) * (hours + minutes / 60);
+        }
+        EXPECT_EQ(named, -ZoneOffsetHours(zone)) << name;
+        // Every name fits its buffer whole.
+        EXPECT_EQ(ui::LoadString(kFirstZoneNameString + zone, 1000), name);
     }
-    EXPECT_EQ(ZoneName(19), "Greenwich Mean Time (0)");
-    EXPECT_EQ(ZoneName(26), "Central Standard Time (+6)");
+    EXPECT_EQ(ZoneName(19), "Greenwich Mean Time (UTC)");
+    EXPECT_EQ(ZoneName(26), "Central Standard Time (UTC-6)");
 }
 
 TEST(TimeZoneTable, AnIndexOutsideTheTableMeansTheDefaultZone)

@@ -1,5 +1,7 @@
 #include "RenderOptions.h"
 
+#include "ui/resource/Translation.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -91,33 +93,38 @@ std::vector<std::string> WritablePictureFormats()
 
 std::string RenderHelpText()
 {
-    return "Usage: orlavex-render [options]\n"
-           "Draws the Orla Vex main window offscreen, with the settings of the settings\n"
-           "directory, at a given size and moment, and saves its client area as a picture.\n"
-           "\n"
-           "Options:\n"
-           "  --at \"YYYY-MM-DD HH:MM:SS\"  the computer's local wall-clock time to draw\n"
-           "                              (default: now)\n"
-           "  --size WxH                  the client area in pixels, each side 1 to 16384\n"
-           "                              (default 1280x800)\n"
-           "  --scale F                   device pixels per pixel, 1 to 4 (default 1): the\n"
-           "                              picture is F times the size, drawn as on a HiDPI\n"
-           "                              screen; at most 16384 pixels a side and 134217728\n"
-           "                              pixels in all\n"
-           "  --output FILE               the picture, in the format its suffix names\n"
-           "                              (default orlavex.png)\n"
-           "  --print-sun                 prints \"sun longitude=L declination=D seam=S\";\n"
-           "                              fails when the clock strip leaves no map\n"
-           "  --print-clocks              prints one line per clock: slot, label, time text\n"
-           "                              and 1 when its city is on daylight-saving time,\n"
-           "                              separated by tabs\n"
-           "  -h, --help                  shows this help and exits\n"
-           "  -v, --version               shows the version and exits\n"
-           "\n"
-           "Every option with a value also takes the form --option=value. A picture is\n"
-           "written when --output is given or when no --print-... option is. Exit status:\n"
-           "0 on success, 2 when an argument is wrong, 1 when the picture cannot be written\n"
-           "or there is no map for --print-sun.\n";
+    //: The whole of --help. Keep the option names, their values' forms and the
+    //: printed lines as they are, and every line within 80 columns.
+    return ui::Translate(
+        "RenderHelp",
+        QT_TRANSLATE_NOOP("RenderHelp",
+                          "Usage: orlavex-render [options]\n"
+                          "Draws the Orla Vex main window offscreen, with the settings of the settings\n"
+                          "directory, at a given size and moment, and saves its client area as a picture.\n"
+                          "\n"
+                          "Options:\n"
+                          "  --at \"YYYY-MM-DD HH:MM:SS\"  the computer's local wall-clock time to draw\n"
+                          "                              (default: now)\n"
+                          "  --size WxH                  the client area in pixels, each side 1 to 16384\n"
+                          "                              (default 1280x800)\n"
+                          "  --scale F                   device pixels per pixel, 1 to 4 (default 1): the\n"
+                          "                              picture is F times the size, drawn as on a HiDPI\n"
+                          "                              screen; at most 16384 pixels a side and 134217728\n"
+                          "                              pixels in all\n"
+                          "  --output FILE               the picture, in the format its suffix names\n"
+                          "                              (default orlavex.png)\n"
+                          "  --print-sun                 prints \"sun longitude=L declination=D seam=S\";\n"
+                          "                              fails when the clock strip leaves no map\n"
+                          "  --print-clocks              prints one line per clock: slot, label, time text\n"
+                          "                              and 1 when its city is on daylight-saving time,\n"
+                          "                              separated by tabs\n"
+                          "  -h, --help                  shows this help and exits\n"
+                          "  -v, --version               shows the version and exits\n"
+                          "\n"
+                          "Every option with a value also takes the form --option=value. A picture is\n"
+                          "written when --output is given or when no --print-... option is. Exit status:\n"
+                          "0 on success, 2 when an argument is wrong, 1 when the picture cannot be written\n"
+                          "or there is no map for --print-sun.\n"));
 }
 
 ParseResult ParseRenderOptions(const std::vector<std::string>& arguments)

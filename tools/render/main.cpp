@@ -8,6 +8,7 @@
 #include "map/Seam.h"
 #include "resources/InstallResources.h"
 #include "time/ClockFace.h"
+#include "ui/resource/Translation.h"
 #include "ui/system/SystemClock.h"
 #include "ui/system/SystemInfo.h"
 #include "ui/window/WindowCapture.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
     QApplication application(argc, argv);
+    ui::InstallTranslations();
     resources::InstallResources();
 
     const ui::FixedClock clock(options.at ? *options.at : ui::RealClock().Now());

@@ -1,21 +1,64 @@
 #include "ui/dialog/DialogTemplate.h"
 
 #include "ui/resource/ResourceName.h"
+#include "ui/window/Messages.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-std::map<std::string, const DialogTemplate*>& Registry()
+// A template with its caption and control texts translated in the context
+// of the template's name. The texts live here, so the copy's pointers stay
+// valid as long as it does.
+struct TranslatedTemplate {
+    DialogTemplate dialog{};
+    std::deque<std::string> texts;
+    std::vector<ControlTemplate> controls;
+};
+
+struct Registered {
+    const DialogTemplate* source = nullptr;
+    std::unique_ptr<TranslatedTemplate> translated; // made when first asked for
+};
+
+std::map<std::string, Registered>& Registry()
 {
-    static std::map<std::string, const DialogTemplate*> templates;
+    static std::map<std::string, Registered> templates;
     return templates;
+}
+
+const char* Translated(TranslatedTemplate& into, const char* context, const char* text)
+{
+    if (!text || !*text)
+        return text;
+    into.texts.push_back(QCoreApplication::translate(context, text).toStdString());
+    return into.texts.back().c_str();
+}
+
+std::unique_ptr<TranslatedTemplate> Translate(const DialogTemplate& source)
+{
+    auto out = std::make_unique<TranslatedTemplate>();
+    const char* context = source.name ? source.name : "";
+    out->controls.assign(source.controls.begin(), source.controls.end());
+    for (ControlTemplate& control : out->controls) {
+        // An icon's text is the name of its resource, not a text to show.
+        const bool icon = control.controlClass == ControlClass::Static && (control.style & SS_TYPEMASK) == SS_ICON;
+        if (!icon)
+            control.text = Translated(*out, context, control.text);
+    }
+    out->dialog = source;
+    out->dialog.caption = Translated(*out, context, source.caption);
+    out->dialog.controls = out->controls;
+    return out;
 }
 
 } // namespace
@@ -23,13 +66,20 @@ std::map<std::string, const DialogTemplate*>& Registry()
 void InstallDialogTemplates(std::span<const DialogTemplate> templates)
 {
     for (const DialogTemplate& entry : templates)
-        Registry()[ResourceNameKey(entry.name)] = &entry;
+        Registry()[ResourceNameKey(entry.name)] = Registered{&entry, nullptr};
 }
 
 const DialogTemplate* FindDialogTemplate(const std::string& name)
 {
     const auto found = Registry().find(ResourceNameKey(name));
-    return found == Registry().end() ? nullptr : found->second;
+    if (found == Registry().end())
+        return nullptr;
+    // Translated once, when first shown: the translators are installed at
+    // start, before any dialog.
+    Registered& entry = found->second;
+    if (!entry.translated)
+        entry.translated = Translate(*entry.source);
+    return &entry.translated->dialog;
 }
 
 DialogBaseUnits SystemDialogBaseUnits()

@@ -41,7 +41,8 @@ struct DialogTemplate {
 // the tables must live as long as the program (they are not copied). A later
 // template of the same name replaces the earlier one.
 void InstallDialogTemplates(std::span<const DialogTemplate> templates);
-// The template of that name, or null.
+// The template of that name with its caption and texts translated in the
+// context of its name (icons keep their resource names), or null.
 const DialogTemplate* FindDialogTemplate(const std::string& name);
 
 // Dialog units to pixels: horizontal units are a quarter of the dialog

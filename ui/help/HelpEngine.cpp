@@ -25,6 +25,17 @@ namespace ui {
 
 namespace {
 
+// A help page in the language of the program: its title and each paragraph
+// are translated in the context "Help", as the help texts' source lists them.
+HelpPage TranslatedPage(const HelpPage& page)
+{
+    HelpPage out;
+    out.title = QCoreApplication::translate("Help", page.title.c_str()).toStdString();
+    for (const std::string& paragraph : page.paragraphs)
+        out.paragraphs.push_back(QCoreApplication::translate("Help", paragraph.c_str()).toStdString());
+    return out;
+}
+
 // One place the help window can show: a page of a file, or the contents.
 struct HelpPlace {
     std::string file;
@@ -36,13 +47,13 @@ class HelpWindow : public QWidget {
 public:
     HelpWindow()
     {
-        setWindowTitle(QStringLiteral("Help"));
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "Help"));
         resize(520, 420);
         browser_ = new QTextBrowser(this);
         browser_->setOpenLinks(false);
-        back_ = new QPushButton(QStringLiteral("&Back"), this);
-        auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-        auto* close = new QPushButton(QStringLiteral("C&lose"), this);
+        back_ = new QPushButton(QCoreApplication::translate("HelpWindow", "&Back"), this);
+        auto* contents = new QPushButton(QCoreApplication::translate("HelpWindow", "&Contents"), this);
+        auto* close = new QPushButton(QCoreApplication::translate("HelpWindow", "C&lose"), this);
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(back_);
         buttons->addWidget(contents);
@@ -71,7 +82,8 @@ public:
         const auto path = FindHelpFile(place.file);
         QFile file(path ? QString::fromStdString(*path) : QString());
         if (!path || !file.open(QIODevice::ReadOnly)) {
-            ShowMessage("The help file " + place.file + " could not be found.");
+            ShowMessage(QCoreApplication::translate("HelpWindow", "The help file %1 could not be found.")
+                            .arg(QString::fromStdString(place.file)));
         } else {
             const HelpFile help = ParseHelpFile(file.readAll().toStdString());
             const HelpPage* page = nullptr;
@@ -80,14 +92,20 @@ public:
             else if (const auto found = help.topics.find(*place.topic); found != help.topics.end())
                 page = &found->second;
             if (page) {
-                state_.title = page->title;
+                const HelpPage shown = TranslatedPage(*page);
+                state_.title = shown.title;
                 state_.topic = place.topic;
-                browser_->setHtml(QString::fromStdString(HelpPageHtml(*page)));
-                setWindowTitle(QStringLiteral("Help - %1").arg(QString::fromStdString(page->title)));
+                browser_->setHtml(QString::fromStdString(HelpPageHtml(shown)));
+                //: The help window's title: %1 is the page's title.
+                setWindowTitle(
+                    QCoreApplication::translate("HelpWindow", "Help - %1").arg(QString::fromStdString(shown.title)));
             } else if (place.topic) {
-                ShowMessage("The help file " + place.file + " has no topic " + std::to_string(*place.topic) + ".");
+                ShowMessage(QCoreApplication::translate("HelpWindow", "The help file %1 has no topic %2.")
+                                .arg(QString::fromStdString(place.file))
+                                .arg(*place.topic));
             } else {
-                ShowMessage("The help file " + place.file + " has no contents page.");
+                ShowMessage(QCoreApplication::translate("HelpWindow", "The help file %1 has no contents page.")
+                                .arg(QString::fromStdString(place.file)));
             }
         }
         show();
@@ -118,12 +136,13 @@ protected:
     }
 
 private:
-    void ShowMessage(const std::string& text)
+    void ShowMessage(const QString& message)
     {
+        const std::string text = message.toStdString();
         state_.title = text;
         state_.topic = std::nullopt;
         browser_->setHtml(QStringLiteral("<p>%1</p>").arg(QString::fromStdString(text).toHtmlEscaped()));
-        setWindowTitle(QStringLiteral("Help"));
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "Help"));
     }
 
     void GoBack()

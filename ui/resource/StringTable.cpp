@@ -1,15 +1,16 @@
 #include "ui/resource/StringTable.h"
 
 #include "ui/resource/Text.h"
+#include "ui/resource/Translation.h"
 
 #include <map>
 
 namespace ui {
 
 namespace {
-std::map<int, std::string>& Table()
+std::map<int, StringEntry>& Table()
 {
-    static std::map<int, std::string> table;
+    static std::map<int, StringEntry> table;
     return table;
 }
 } // namespace
@@ -17,7 +18,7 @@ std::map<int, std::string>& Table()
 void InstallStringTable(std::span<const StringEntry> entries)
 {
     for (const StringEntry& entry : entries)
-        Table()[entry.id] = entry.text;
+        Table()[entry.id] = entry;
 }
 
 std::string LoadString(int id, int bufferSize)
@@ -25,7 +26,12 @@ std::string LoadString(int id, int bufferSize)
     const auto found = Table().find(id);
     if (found == Table().end())
         return {};
-    return FitToBuffer(found->second, bufferSize);
+    const StringEntry& entry = found->second;
+    if (!entry.text)
+        return {};
+    if (!entry.context)
+        return FitToBuffer(entry.text, bufferSize);
+    return FitToBuffer(Translate(entry.context, entry.text), bufferSize);
 }
 
 } // namespace ui

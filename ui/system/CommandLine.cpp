@@ -1,5 +1,7 @@
 #include "ui/system/CommandLine.h"
 
+#include "ui/resource/Translation.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -20,15 +22,23 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
+// The help comes before the application exists; ui::Translate finds the
+// program's translation all the same. The program's summary and environment
+// are marked in the context "CommandLine" by the program.
 std::string HelpText(const ProgramInfo& program)
 {
-    return "Usage: " + program.Name + " [--help] [--version]\n" + program.Summary +
-           "\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     Shows this help and exits.\n"
-           "  -v, --version  Shows the version and exits.\n" +
-           (program.Environment.empty() ? std::string() : "\nEnvironment:\n" + program.Environment);
+    const std::string usage =
+        Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [--help] [--version]"));
+    //: Keep the option names as they are, and each line within 80 columns.
+    const char* options = QT_TRANSLATE_NOOP("CommandLine", "Options:\n"
+                                                           "  -h, --help     Shows this help and exits.\n"
+                                                           "  -v, --version  Shows the version and exits.\n");
+    return WithArgument(usage, program.Name) + "\n" + Translate("CommandLine", program.Summary.c_str()) + "\n\n" +
+           Translate("CommandLine", options) +
+           (program.Environment.empty()
+                ? std::string()
+                : "\n" + Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Environment:")) + "\n" +
+                      Translate("CommandLine", program.Environment.c_str()));
 }
 
 } // namespace

@@ -88,6 +88,14 @@ void InstallMenus(std::span<const MenuTemplate> menus)
     }
 }
 
+namespace {
+
+// Menu texts are translated in the context "Menu" as the menu is built, the
+// shortcut text after the tab with them.
+QString MenuText(const std::string& text) { return QCoreApplication::translate("Menu", text.c_str()); }
+
+} // namespace
+
 HMENU BuildMenu(const std::string& name)
 {
     const auto found = Registry().find(ResourceNameKey(name));
@@ -95,7 +103,7 @@ HMENU BuildMenu(const std::string& name)
         return nullptr;
     auto* bar = new QMenu();
     for (const StoredPopup& stored : found->second) {
-        QMenu* popup = bar->addMenu(QString::fromStdString(stored.title));
+        QMenu* popup = bar->addMenu(MenuText(stored.title));
         for (const StoredItem& item : stored.items) {
             if (!item.text) {
                 popup->addSeparator();
@@ -103,7 +111,7 @@ HMENU BuildMenu(const std::string& name)
             }
             // The text keeps its tab: Qt shows what follows it as the
             // shortcut text at the right of the item.
-            QAction* action = popup->addAction(QString::fromStdString(*item.text));
+            QAction* action = popup->addAction(MenuText(*item.text));
             action->setProperty(kCommandProperty, item.id);
         }
     }
