@@ -6,38 +6,38 @@
     <message>
         <location filename="../dialogs/TAboutDlg.cpp" line="+21"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Runs on %1.</source>
         <extracomment>%1 names the window-system library and its version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Працює на %1.</translation>
     </message>
     <message>
         <location filename="../resources/AboutDlg.cpp" line="+16"/>
         <source>World clock for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Світовий годинник для Linux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A world map of day and night, with the time of cities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта світу, що показує день і ніч, і час у містах.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільна програма за ліцензією MIT.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About Orla Vex</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Orla Vex</translation>
     </message>
 </context>
 <context>
@@ -46,37 +46,37 @@
         <location filename="sources/DesktopTexts.cpp" line="+15"/>
         <source>See day and night on a map of the world</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>День і ніч на карті світу</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Orla Vex is a world clock. Its window shows a map of the whole world on which the half of the earth that is in night is darkened, turned so that the sun stands in the middle and local midnight lies at the left and right edges. It repaints itself every 15 seconds.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex — це світовий годинник. У вікні програми показано карту всього світу, на якій затемнено ту половину Землі, де зараз ніч. Карту повернуто так, що Сонце стоїть посередині, а місцева північ припадає на лівий і правий краї. Зображення оновлюється кожні 15 секунд.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Along the bottom of the window a strip of up to twelve small clocks shows the local time of chosen cities, with their daylight-saving rules. The map can show national borders, latitude and longitude lines, and the international date line with the date on either side. All its data is built in; it needs no network.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уздовж нижнього краю вікна розташована смуга до дванадцяти невеликих годинників, які показують місцевий час вибраних міст з урахуванням їхніх правил переходу на літній час. На карті можна показати державні кордони, паралелі й меридіани, а також лінію зміни дат із датою по обидва її боки. Усі дані вбудовано в програму, тож мережа їй не потрібна.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>clock</source>
         <extracomment>A search word of the software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>годинник</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>time zone</source>
         <extracomment>A search word of the software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>часовий пояс</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>world map</source>
         <extracomment>A search word of the software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>карта світу</translation>
     </message>
 </context>
 <context>
@@ -87,27 +87,29 @@
 system date and time.
 Do you want to check them?</source>
         <extracomment>Three centred lines, each at most about 34 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Увага! Можливо, ви змінили
+системні дату й час.
+Бажаєте їх перевірити?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Так</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ні</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Date and Time Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дату й час змінено</translation>
     </message>
 </context>
 <context>
@@ -115,55 +117,55 @@ Do you want to check them?</source>
     <message>
         <location filename="../resources/ClockDlg.cpp" line="+27"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Daylight Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Літній час</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Місто</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Годинник</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Specify Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування годинників</translation>
     </message>
     <message>
         <location filename="../dialogs/TClockDlg.cpp" line="+86"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати місто для годинника %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>City of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s city text; %1 is the clock&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Місто годинника %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Літній час годинника %1</translation>
     </message>
 </context>
 <context>
@@ -171,53 +173,53 @@ Do you want to check them?</source>
     <message>
         <location filename="../resources/ColorDlg.cpp" line="+17"/>
         <source>Text Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло під текстом</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніч</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <location filename="../dialogs/TColorDlg.cpp" line="+57"/>
         <source>Day intensity, from 0 (dark) at the top to 255 (bright) at the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість дня: від 0 (темно) вгорі до 255 (яскраво) внизу</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Night mask, from 0 (black) at the top to 255 (no shading) at the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска ночі: від 0 (чорний) вгорі до 255 (без затінення) внизу</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preview: sea and land by day on the left (day intensity %1 of 255), by night on the right (night mask %2, night intensity %3)</source>
         <extracomment>What a screen reader says of the preview: %1 is the day intensity, %2 the night mask, %3 the night intensity.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зразок: море й суходіл удень ліворуч (яскравість дня %1 з 255), уночі праворуч (маска ночі %2, яскравість ночі %3)</translation>
     </message>
 </context>
 <context>
@@ -225,7 +227,7 @@ Do you want to check them?</source>
     <message>
         <location filename="../app/main.cpp" line="+19"/>
         <source>Orla Vex, a world clock: a map of day and night and the time of chosen cities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex — світовий годинник: карта дня й ночі та час у вибраних містах.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -235,12 +237,16 @@ Do you want to check them?</source>
                          the help files.
 </source>
         <extracomment>The environment variables of --help. Keep the variables&apos; names, and each line within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  ORLAVEX_DATETIME_TOOL  Команда, яку пункт «Час» &gt; «Встановити дату й час»
+                         запускає замість налаштувань дати й часу стільниці.
+  ORLAVEX_HELP_PATH      Теки, відокремлені двокрапками, у яких файли довідки
+                         шукаються насамперед.
+</translation>
     </message>
     <message>
         <location filename="../ui/system/CommandLine.cpp" line="+31"/>
         <source>Usage: %1 [--help] [--version]</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: %1 [--help] [--version]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -249,12 +255,15 @@ Do you want to check them?</source>
   -v, --version  Shows the version and exits.
 </source>
         <extracomment>Keep the option names as they are, and each line within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметри:
+  -h, --help     Показати цю довідку й вийти.
+  -v, --version  Показати версію й вийти.
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Environment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінні середовища:</translation>
     </message>
 </context>
 <context>
@@ -263,25 +272,25 @@ Do you want to check them?</source>
         <location filename="sources/DesktopTexts.cpp" line="-18"/>
         <source>Orla Vex</source>
         <extracomment>The desktop entry&apos;s Name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>World Clock</source>
         <extracomment>The desktop entry&apos;s GenericName.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Світовий годинник</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>See where it is day and night on a map of the world, and the time of chosen cities</source>
         <extracomment>The desktop entry&apos;s Comment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показує на карті світу, де зараз день, а де ніч, і час у вибраних містах</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>clock;time;time zone;world;map;night;sun;daylight;</source>
         <extracomment>The desktop entry&apos;s Keywords. Search words separated by semicolons, with one at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>годинник;час;часовий пояс;світ;карта;ніч;сонце;день;денне світло;світовий час;</translation>
     </message>
 </context>
 <context>
@@ -289,213 +298,218 @@ Do you want to check them?</source>
     <message>
         <location filename="sources/HelpTexts.cpp" line="+6"/>
         <source>Orla Vex Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка Orla Vex</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orla Vex shows a map of the whole world with the part of the earth that is in night darkened. The map is turned so that the sun stands in the middle of the window: local midnight lies at its left and right edges. It repaints itself every 15 seconds and whenever the system time, the window size or the regional settings change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex показує карту всього світу, на якій затемнено ту частину Землі, де зараз ніч. Карту повернуто так, що Сонце стоїть посередині вікна, а місцева північ припадає на його лівий і правий краї. Карта перемальовується кожні 15 секунд, а також щоразу, коли змінюється системний час, розмір вікна або регіональні налаштування.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Along the bottom of the window a strip of up to twelve clocks shows the local time of chosen cities. A small white oval at the top right of a clock means that its city is on daylight-saving time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уздовж нижнього краю вікна розташована смуга до дванадцяти годинників, які показують місцевий час вибраних міст. Невеликий білий овал у правому верхньому куті годинника означає, що в його місті діє літній час.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Menus: [[302|File]], [[303|Display]], [[301|Time]], [[300|Help]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Меню: [[302|Файл]], [[303|Перегляд]], [[301|Час]], [[300|Довідка]].</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dialogs: [[100|Map Features]], [[200|Colors]], [[202|Clocks]], [[105|Choose City]], [[203|Time Zone]], [[204|Date and Time Changed]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Діалогові вікна: [[100|Елементи карти]], [[200|Кольори]], [[202|Годинники]], [[105|Вибір міста]], [[203|Часовий пояс]], [[204|Дату й час змінено]].</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings are kept in OVEX.INI in the settings directory and restored at the next start: see [[400|Using Orla Vex]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування зберігаються у файлі OVEX.INI в теці налаштувань і відновлюються під час наступного запуску: див. [[400|Робота з Orla Vex]].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи карти</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Map Features dialog switches the map&apos;s features on and off: latitude and longitude lines, international borders, the international date line and the clock strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно «Елементи карти» вмикає й вимикає елементи карти: паралелі й меридіани, державні кордони, лінію зміни дат і смугу годинників.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>With the date line switched on, a label stands on either side of it at the top of the map. Choose Date to show the calendar date that holds on each side, or Day of Week to show the weekday.</source>
+        <translation>Коли лінію зміни дат увімкнено, обабіч неї вгорі карти стоїть підпис. Виберіть «Дата», щоб показувати календарну дату з кожного боку лінії, або «День тижня», щоб показувати день тижня.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Features hides every feature and the clocks at once; the other switches are then disabled. OK redraws the map with the new choices; Cancel leaves everything as it was. The choices are saved when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Без елементів» приховує одразу всі елементи й годинники; інші перемикачі тоді стають недоступними. «Гаразд» перемальовує карту з новими налаштуваннями; «Скасувати» залишає все як було. Налаштування зберігаються, коли програма завершує роботу.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose City</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір міста</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Choose City dialog lists the cities whose time a clock can show: the cities of the world of 15,000 people or more, every capital, and a city for every time zone. Type in the search field above the list to find a city by its name, its region or its country; letter case and accents do not matter. The list shows the best matches first, names that begin with what you typed before the others, larger places first, and the first match is selected, so Enter gives it to the clock; the Down key moves into the list. Select a city and choose OK to give it to the clock, or choose None to take the clock away. Cancel leaves the clock as it was. The clock shows the city&apos;s name up to its first comma.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вікні «Вибір міста» перелічено міста, час яких може показувати годинник: міста світу з населенням від 15&#xa0;000 осіб, усі столиці й по одному місту для кожного часового поясу. Щоб знайти місто за назвою, регіоном або країною, вводьте текст у поле пошуку над списком; регістр літер і діакритичні знаки значення не мають. Спершу в списку йдуть найкращі збіги: назви, що починаються з введеного тексту, стоять перед іншими, а більші міста — перед меншими. Перший збіг виділено, тож Enter одразу передає його годиннику, а клавіша «Вниз» переходить до списку. Виділіть місто й натисніть «Гаразд», щоб призначити його годиннику, або «Немає», щоб прибрати годинник. «Скасувати» залишає годинник без змін. Годинник показує назву міста до першої коми.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Color dialog sets the brightness of the map by day and the darkness of the night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно «Колір» задає яскравість карти вдень і темряву ночі.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The left scroll bar sets the day intensity: the sea, the lakes and the land are drawn in blue and green of that brightness. The right scroll bar sets the night mask: the higher it is, the less the night darkens the map. The preview between them shows the sea and land by day and by night as you move the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліва смуга прокрутки задає яскравість дня: море, озера й суходіл малюються синім і зеленим кольором такої яскравості. Права смуга прокрутки задає маску ночі: що вище значення, то менше ніч затемнює карту. Зразок між смугами показує море й суходіл удень і вночі, поки ви рухаєте смуги.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From the keyboard: Tab moves from one bar to the other; the arrow keys move a bar by one, Page Up and Page Down by ten, Home and End to 0 and 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>З клавіатури: Tab переходить від однієї смуги до іншої; клавіші зі стрілками зсувають смугу на одиницю, Page Up і Page Down — на десять, Home і End — до 0 і 255.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text Background puts the date-line labels and the title on dark boxes, so that they stay readable on light colours. OK applies and saves the colours at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Тло під текстом» розміщує підписи лінії зміни дат і заголовок на темних прямокутниках, щоб їх було легко читати за світлих кольорів. «Гаразд» одразу застосовує й зберігає кольори.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Годинники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Specify Clocks dialog chooses the cities of the twelve clocks along the bottom of the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вікні «Налаштування годинників» вибирають міста для дванадцяти годинників уздовж нижнього краю вікна.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each row is one clock. Its button opens [[105|Choose City]] to pick the clock&apos;s city, or to clear it. The drop-down list beside it decides how the clock treats daylight-saving time: Default follows the city&apos;s own rule, Yes always adds an hour, No never does.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кожен рядок — це один годинник. Кнопка рядка відкриває [[105|Вибір міста]], щоб вибрати місто годинника або прибрати його. Спадний список поруч визначає, як годинник враховує літній час: «Типово» — за правилами самого міста, «Так» — завжди на годину більше, «Ні» — ніколи.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Гаразд» приймає нові міста; годинники зберігаються, коли програма завершує роботу. Годинник без міста не показується.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовий пояс</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Time Zone dialog tells Orla Vex how to read the computer&apos;s clock. With Use the system&apos;s time zone ticked, as it is until you state a zone yourself, the program takes the exact time from the system, so the night and every clock are right in any zone and across every change to and from summer time; the list and Daylight Savings Time are then greyed and show the zone of the list nearest the system&apos;s, and whether the system is on summer time. Choose OK with the box ticked to go back to the system&apos;s time zone after you had chosen one of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно «Часовий пояс» повідомляє Orla Vex, як розуміти показання годинника комп&apos;ютера. Коли позначено «Використовувати часовий пояс системи» (так і є, доки ви самі не вкажете пояс), програма бере точний час у системи, тож ніч і всі годинники правильні в будь-якому поясі та за кожного переходу на літній час і назад; список і «Літній час» тоді недоступні й показують найближчий до системного пояс зі списку та те, чи діє в системі літній час. Щоб повернутися до часового поясу системи після того, як ви вибрали власний, позначте пункт і натисніть «Гаразд».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To state the zone yourself, clear the box, select the zone the computer&apos;s clock keeps, tick Daylight Savings Time while that clock is on summer time, and choose OK. The program then works out every time from the computer&apos;s clock and these two settings, so they must be right for the night and the clocks to be right, and you must tick or clear the box yourself when summer time begins or ends. The settings are saved at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб указати пояс самостійно, зніміть позначку, виберіть пояс, за яким іде годинник комп&apos;ютера, позначте «Літній час», якщо цей годинник зараз іде за літнім часом, і натисніть «Гаразд». Після цього програма обчислює весь час за годинником комп&apos;ютера й цими двома налаштуваннями, тож ніч і годинники правильні, лише якщо правильні ці налаштування, а на початку й наприкінці літнього часу позначку треба ставити або знімати самостійно. Налаштування зберігаються одразу.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date and Time Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дату й час змінено</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You started the system&apos;s date and time settings during this run. Choose Yes to open them once more and check the date and time, or No to end the program without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час цього сеансу ви відкривали системні налаштування дати й часу. Натисніть «Так», щоб відкрити їх ще раз і перевірити дату й час, або «Ні», щоб завершити програму, не відкриваючи їх.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню «Довідка»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contents shows the contents of this help. How to Use Help explains the help window. About Orla Vex shows the program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Зміст» показує зміст цієї довідки. «Як користуватися довідкою» пояснює роботу з вікном довідки. «Про Orla Vex» показує назву й версію програми.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню «Час»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clocks chooses the cities of the clocks ([[202|Clocks]]). Current Time Zone tells the program which zone the computer&apos;s clock keeps ([[203|Time Zone]]). Set Date / Time opens the system&apos;s date and time settings, after a warning.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«Годинники» вибирає міста для годинників ([[202|Годинники]]). «Поточний часовий пояс» повідомляє програмі, за яким поясом іде годинник комп&apos;ютера ([[203|Часовий пояс]]). «Встановити дату й час» після попередження відкриває системні налаштування дати й часу.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню «Файл»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exit ends Orla Vex. The window&apos;s place and size, the map features and the clocks are saved for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Вийти» завершує роботу Orla Vex. Розташування й розмір вікна, елементи карти й годинники зберігаються до наступного запуску.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню «Перегляд»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Map Features (Ctrl+M or Enter) switches the map&apos;s lines, borders, date line and clocks on and off ([[100|Map Features]]). Colors (Ctrl+C) sets the day and night colours ([[200|Colors]]).</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«Елементи карти» (Ctrl+M або Enter) вмикає й вимикає на карті лінії, кордони, лінію зміни дат і годинники ([[100|Елементи карти]]). «Кольори» (Ctrl+C) задає кольори дня й ночі ([[200|Кольори]]).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Using Orla Vex</source>
-        <translation type="unfinished"></translation>
+        <translation>Робота з Orla Vex</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press F1 while a menu or a dialog is open for help on it; F1 in the main window shows the contents of this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть F1, коли відкрито меню або діалогове вікно, щоб отримати довідку про нього; F1 у головному вікні показує зміст цієї довідки.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The settings file OVEX.INI lives in the settings directory, normally ~/.config/orlavex. The window&apos;s place and size, the map features and the clocks are written when the program ends; the colours and the time zone when their dialogs are confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань OVEX.INI зберігається в теці налаштувань, зазвичай ~/.config/orlavex. Розташування й розмір вікна, елементи карти й годинники записуються, коли програма завершує роботу, а кольори й часовий пояс — коли ви підтверджуєте їхні вікна.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Як користуватися довідкою</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The help window shows one page at a time. Underlined words are links: click one to go to the page it names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно довідки показує одну сторінку за раз. Підкреслені слова — це посилання: клацніть посилання, щоб перейти на сторінку, яку воно називає.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back returns to the page you saw before. Contents shows the contents page of the help file you are reading. Close closes the help window; it also closes when the program that opened it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Назад» повертає на сторінку, яку ви бачили перед цим. «Зміст» показує сторінку змісту відкритого файла довідки. «Закрити» закриває вікно довідки; воно закривається й тоді, коли завершує роботу програма, що його відкрила.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press F1 in a program&apos;s dialog or open menu for help on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть F1 у діалоговому вікні програми або у відкритому меню, щоб отримати довідку про нього.</translation>
     </message>
 </context>
 <context>
@@ -504,43 +518,43 @@ Do you want to check them?</source>
         <location filename="../ui/help/HelpEngine.cpp" line="+50"/>
         <location line="+95"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зміст</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>За&amp;крити</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The help file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося знайти файл довідки %1.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Help - %1</source>
         <extracomment>The help window&apos;s title: %1 is the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Довідка — %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The help file %1 has no topic %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У файлі довідки %1 немає розділу %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The help file %1 has no contents page.</source>
-        <translation type="unfinished"></translation>
+        <translation>У файлі довідки %1 немає сторінки змісту.</translation>
     </message>
 </context>
 <context>
@@ -549,91 +563,91 @@ Do you want to check them?</source>
         <location filename="sources/DesktopTexts.cpp" line="+14"/>
         <source>draw the Orla Vex map to a picture</source>
         <extracomment>The one-line summary of the manual page orlavex-render.1.in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>малює карту Orla Vex у файл зображення</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>world clock with a map of day and night</source>
         <extracomment>The one-line summary of the manual page orlavex.1.in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>світовий годинник з картою дня й ночі</translation>
     </message>
 </context>
 <context>
     <name>MapOptDlg</name>
     <message>
-        <location filename="../resources/MapOptDlg.cpp" line="+16"/>
+        <location filename="../resources/MapOptDlg.cpp" line="+15"/>
         <source>No Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Без елементів</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Міста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Latitude / Longitude Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Паралелі й меридіани</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>International Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Державні кордони</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>International Dateline</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія зміни дат</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Годинники</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Сутінки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day of Week</source>
-        <translation type="unfinished"></translation>
+        <translation>День тижня</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dateline</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія зміни дат</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Map Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи карти</translation>
     </message>
 </context>
 <context>
@@ -641,70 +655,70 @@ Do you want to check them?</source>
     <message>
         <location filename="../resources/MenuTable.cpp" line="+18"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Map Features...	CTRL+M</source>
         <extracomment>The shortcut after the tab stays CTRL+M.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Елементи карти...	CTRL+M</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Colors...	CTRL+C</source>
         <extracomment>The shortcut after the tab stays CTRL+C.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Кольори...	CTRL+C</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Clocks...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Годинники...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Current Time &amp;Zone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний часовий &amp;пояс...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Set Date / Time...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Встановити дату й час...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Contents	F1</source>
         <extracomment>The shortcut after the tab stays F1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зміст	F1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Як користуватися довідкою</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Orla Vex...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Про Orla Vex...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перегляд</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Час</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
 </context>
 <context>
@@ -712,32 +726,32 @@ Do you want to check them?</source>
     <message>
         <location filename="../resources/OneCityDlg.cpp" line="+19"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Немає</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Choose City</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір міста</translation>
     </message>
     <message>
         <location filename="../dialogs/TOneCityDlg.cpp" line="+41"/>
         <source>Search for a city, a region or a country</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук міста, регіону або країни</translation>
     </message>
 </context>
 <context>
@@ -773,7 +787,36 @@ written when --output is given or when no --print-... option is. Exit status:
 or there is no map for --print-sun.
 </source>
         <extracomment>The whole of --help. Keep the option names, their values&apos; forms and the printed lines as they are, and every line within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: orlavex-render [параметри]
+Малює головне вікно Orla Vex поза екраном із налаштуваннями з теки налаштувань,
+заданого розміру й на заданий момент, і зберігає його клієнтську область
+як зображення.
+
+Параметри:
+  --at &quot;YYYY-MM-DD HH:MM:SS&quot;  місцевий час на годиннику комп&apos;ютера, який треба
+                              намалювати (типово: зараз)
+  --size WxH                  клієнтська область у пікселях, кожна сторона
+                              від 1 до 16384 (типово 1280x800)
+  --scale F                   фізичних пікселів на піксель, від 1 до 4
+                              (типово 1): зображення у F разів більше
+                              й намальоване як на екрані HiDPI; не більше 16384
+                              пікселів на сторону й 134217728 пікселів загалом
+  --output FILE               файл зображення у форматі, який задає його
+                              суфікс (типово orlavex.png)
+  --print-sun                 виводить &quot;sun longitude=L declination=D seam=S&quot;;
+                              завершується з помилкою, якщо смуга годинників
+                              не залишає місця для карти
+  --print-clocks              виводить по рядку на кожен годинник: номер,
+                              підпис, текст часу й 1, якщо в його місті діє
+                              літній час, через табуляцію
+  -h, --help                  показати цю довідку й вийти
+  -v, --version               показати версію й вийти
+
+Кожен параметр зі значенням можна також записати у формі --option=value.
+Зображення записується, якщо задано --output або не задано жодного параметра
+--print-.... Код виходу: 0 у разі успіху, 2, якщо аргумент неправильний, 1,
+якщо зображення не вдалося записати або для --print-sun немає карти.
+</translation>
     </message>
 </context>
 <context>
@@ -782,256 +825,256 @@ or there is no map for --print-sun.
         <location filename="../resources/StringTable.cpp" line="+22"/>
         <source>Sunday</source>
         <extracomment>Weekday on the map&apos;s date line. At most 13 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неділя</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понеділок</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вівторок</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Середа</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвер</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>П&apos;ятниця</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Субота</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New Zealand Standard Time (UTC+12)</source>
         <extracomment>Time-zone name with its offset from UTC, as people write it. At most 39 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Час Нової Зеландії (UTC+12)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Solomon Islands Time (UTC+11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Соломонових Островів (UTC+11)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chamorro Standard Time (UTC+10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний час Чаморро (UTC+10)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australian Central Time (UTC+9:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Центральної Австралії (UTC+9:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Japan Standard Time (UTC+9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний час Японії (UTC+9)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moluccas Time (UTC+8:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Молуккських островів (UTC+8:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>China Standard Time (UTC+8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний час Китаю (UTC+8)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Java Time (UTC+7:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Яви (UTC+7:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Indonesia Time (UTC+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Західної Індонезії (UTC+7)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Myanmar Time (UTC+6:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час М&apos;янми (UTC+6:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omsk Time (UTC+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Омський час (UTC+6)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>India Standard Time (UTC+5:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний час Індії (UTC+5:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yekaterinburg Time (UTC+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Єкатеринбурзький час (UTC+5)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Afghanistan Time (UTC+4:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Афганістану (UTC+4:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Samara Time (UTC+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Самарський час (UTC+4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iran Standard Time (UTC+3:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний час Ірану (UTC+3:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arabia Standard Time (UTC+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний час Аравії (UTC+3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern European Time (UTC+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Східноєвропейський час (UTC+2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central European Time (UTC+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Центральноєвропейський час (UTC+1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Greenwich Mean Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній час за Гринвічем (UTC)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cape Verde Time (UTC-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Кабо-Верде (UTC-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fernando de Noronha Time (UTC-2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Фернанду-ді-Норонья (UTC-2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brasília Time (UTC-3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Бразиліа (UTC-3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newfoundland Standard Time (UTC-3:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час Ньюфаундленду (UTC-3:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atlantic Standard Time (UTC-4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Атлантичний стандартний час (UTC-4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Standard Time (UTC-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Східний стандартний час (UTC-5)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Standard Time (UTC-6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Центральний стандартний час (UTC-6)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain Standard Time (UTC-7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Гірський стандартний час (UTC-7)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pacific Standard Time (UTC-8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тихоокеанський стандартний час (UTC-8)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alaska Standard Time (UTC-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний час Аляски (UTC-9)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hawaii-Aleutian Standard Time (UTC-10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Гавайсько-алеутський час (UTC-10)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Old Hawaii Time (UTC-10:30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Старий гавайський час (UTC-10:30)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Samoa Standard Time (UTC-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний час Самоа (UTC-11)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>International Date Line West (UTC-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>На захід від лінії зміни дат (UTC-12)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This opens the system&apos;s date and time settings to change the date and time.</source>
         <extracomment>Set Date/Time warning. At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Буде відкрито системні налаштування дати й часу, щоб змінити дату й час.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot start a date and time tool (tried %1). Set ORLAVEX_DATETIME_TOOL to the command line of the one to use.</source>
         <extracomment>%1 is the command, or the list of commands, tried. Keep ORLAVEX_DATETIME_TOOL as it is. At most 199 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити програму налаштування дати й часу (спроби: %1). Вкажіть у ORLAVEX_DATETIME_TOOL командний рядок потрібної програми.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Timers Available - Program will terminate</source>
         <extracomment>At most 119 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступних таймерів — програму буде завершено</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not enough memory to run Orla Vex.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо пам&apos;яті для роботи Orla Vex.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default</source>
         <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yes</source>
         <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
         <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Orla Vex requires Windows 3.1 or later.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Для роботи Orla Vex потрібна Windows 3.1 або новіша.</translation>
     </message>
 </context>
 <context>
@@ -1039,37 +1082,37 @@ or there is no map for --print-sun.
     <message>
         <location filename="../resources/TimeZoneDlg.cpp" line="+15"/>
         <source>&amp;Use the system&apos;s time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Використовувати часовий пояс системи</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Літній час</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select Your Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть часовий пояс:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовий пояс</translation>
     </message>
 </context>
 </TS>
