@@ -1,6 +1,8 @@
 #include "dialogs/ClockTransfer.h"
 
 #include "ui/resource/StringTable.h"
+#include "ui/resource/Text.h"
+#include "ui/resource/Translation.h"
 
 namespace dialogs {
 
@@ -11,6 +13,12 @@ constexpr int kTextBuffer = 40;
 
 } // namespace
 
+std::string ShownNone()
+{
+    //: The city of a clock that has none. The settings file keeps the English word whatever is shown.
+    return ui::FitToBuffer(ui::Translate("ClockDlg", QT_TRANSLATE_NOOP("ClockDlg", "None")), kTextBuffer);
+}
+
 ClockChoiceTexts LoadClockChoiceTexts()
 {
     ClockChoiceTexts texts;
@@ -18,13 +26,14 @@ ClockChoiceTexts LoadClockChoiceTexts()
         texts.Choices[i] = ui::LoadString(kFirstChoiceString + i, kTextBuffer);
     texts.None = ui::LoadString(kFirstChoiceString + 3, kTextBuffer);
     texts.Comma = ui::LoadString(kFirstChoiceString + 4, kTextBuffer);
+    texts.NoneShown = ShownNone();
     return texts;
 }
 
 void InitClockTransfer(ClockTransferRecord& record, const ClockChoiceTexts& texts)
 {
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        record.City[i] = texts.None;
+        record.City[i] = texts.NoneShown;
         record.DstChoice[i] = std::make_unique<ui::ComboData>();
         for (int choice = 0; choice < 3; ++choice)
             record.DstChoice[i]->AddString(texts.Choices[choice], choice == worldtime::kDstChoiceDefault);
@@ -35,7 +44,7 @@ void FillClockTransfer(ClockTransferRecord& record, const worldtime::ClockSlotAr
                        const ClockChoiceTexts& texts)
 {
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
-        record.City[i] = slots[i].City;
+        record.City[i] = slots[i].City == texts.None ? texts.NoneShown : slots[i].City;
         const int choice = slots[i].DSTChoice;
         record.DstChoice[i]->Selection = choice >= 0 && choice < 3 ? texts.Choices[choice] : std::string();
     }
@@ -47,7 +56,8 @@ int ApplyClockTransfer(const ClockTransferRecord& record, worldtime::ClockSlotAr
     int inUse = 0;
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         worldtime::ClockSlot& slot = slots[i];
-        slot.City = record.City[i].empty() ? texts.None : record.City[i];
+        const bool none = record.City[i].empty() || record.City[i] == texts.NoneShown;
+        slot.City = none ? texts.None : record.City[i];
         if (slot.City != texts.None)
             ++inUse;
         const auto comma = texts.Comma.empty() ? std::string::npos : slot.City.find(texts.Comma);

@@ -20,12 +20,17 @@ struct ClockTransferRecord {
 // The texts the record is built and read with, from the string table.
 struct ClockChoiceTexts {
     std::array<std::string, 3> Choices; // "Default", "Yes", "No": the names of DSTChoice 0, 1 and 2
-    std::string None;                   // the city of a slot without a clock
+    std::string None;                   // the city of a slot without a clock, as the settings file keeps it
+    std::string NoneShown;              // the same in the user's language, as the dialog shows it
     std::string Comma;                  // where a city's label ends
 };
 
-// Loads the five texts (strings 160 to 164).
+// Loads the five texts (strings 160 to 164) and the shown "None".
 ClockChoiceTexts LoadClockChoiceTexts();
+
+// "None" in the user's language: what the dialog shows for a slot without a
+// clock, which the record turns back into the stored "None" after OK.
+std::string ShownNone();
 
 // The record as the main window first makes it: every city "None", every
 // list "Default" (selected), "Yes", "No".
@@ -37,7 +42,7 @@ void InitClockTransfer(ClockTransferRecord& record, const ClockChoiceTexts& text
 void FillClockTransfer(ClockTransferRecord& record, const worldtime::ClockSlotArray& slots,
                        const ClockChoiceTexts& texts);
 
-// After OK: each slot takes its city ("None" for an empty one), its label
+// After OK: each slot takes its city ("None" for an empty one or the shown "None"), its label
 // (the city up to its first comma) and the choice whose name is selected (a
 // selection that names none keeps the slot's choice). Returns the number of
 // slots in use.

@@ -19,7 +19,6 @@ namespace {
 constexpr int kCityTextLength = 40;
 constexpr int kChoiceTextLength = 14;
 constexpr int kDefaultString = 160;
-constexpr int kNoneString = 163;
 constexpr int kTextBuffer = 40;
 // The row's city is read into a buffer of 39 and the chosen name taken back
 // into one of 40.
@@ -101,7 +100,6 @@ void TClockDlg::ChooseCity(int k)
 {
     if (k < 0 || k >= worldtime::kClockSlotCount)
         return;
-    const std::string none = ui::LoadString(kNoneString, kTextBuffer);
     const std::string defaultChoice = ui::LoadString(kDefaultString, kTextBuffer);
     const std::string current = ui::FitToBuffer(CityText[k]->GetText(), kCurrentCityBuffer);
     CityList->SelectString(current);
@@ -115,7 +113,7 @@ void TClockDlg::ChooseCity(int k)
     if (result == ui::IDOK) {
         CityText[k]->SetText(ui::FitToBuffer(CityList->GetSelString(), kChosenCityBuffer));
     } else if (result == kChooseCityNone) {
-        CityText[k]->SetText(none);
+        CityText[k]->SetText(ShownNone());
         DstCombo[k]->SetSelString(defaultChoice);
     }
 }

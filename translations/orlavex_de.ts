@@ -150,7 +150,7 @@ geändert. Möchten Sie sie prüfen?</translation>
         <translation>Uhren festlegen</translation>
     </message>
     <message>
-        <location filename="../dialogs/TClockDlg.cpp" line="+86"/>
+        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
         <translation>Stadt für Uhr %1 wählen</translation>
@@ -166,6 +166,12 @@ geändert. Möchten Sie sie prüfen?</translation>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
         <translation>Sommerzeit der Uhr %1</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
+        <source>None</source>
+        <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

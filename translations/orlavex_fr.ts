@@ -150,7 +150,7 @@ Voulez-vous les vérifier&#xa0;?</translation>
         <translation>Définir les horloges</translation>
     </message>
     <message>
-        <location filename="../dialogs/TClockDlg.cpp" line="+86"/>
+        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
         <translation>Choisir la ville de l&apos;horloge %1</translation>
@@ -166,6 +166,12 @@ Voulez-vous les vérifier&#xa0;?</translation>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
         <translation>Heure d&apos;été de l&apos;horloge %1</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
+        <source>None</source>
+        <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

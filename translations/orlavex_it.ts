@@ -150,7 +150,7 @@ Si desidera verificarle?</translation>
         <translation>Imposta orologi</translation>
     </message>
     <message>
-        <location filename="../dialogs/TClockDlg.cpp" line="+86"/>
+        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
         <translation>Scegli la città dell&apos;orologio %1</translation>
@@ -166,6 +166,12 @@ Si desidera verificarle?</translation>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
         <translation>Ora legale dell&apos;orologio %1</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
+        <source>None</source>
+        <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
