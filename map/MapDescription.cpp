@@ -5,6 +5,7 @@
 #include "time/Calendar.h"
 #include "time/TimeZoneTable.h"
 #include "time/UniversalTime.h"
+#include "ui/resource/Translation.h"
 #include "ui/system/SystemClock.h"
 
 #include <cmath>
@@ -26,7 +27,10 @@ std::string FormatLatitude(double lat)
     const long degrees = std::lround(lat);
     if (degrees == 0)
         return Degrees(0);
-    return Degrees(std::labs(degrees)) + (degrees > 0 ? " N" : " S");
+    //: The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.
+    return ui::WithArgument(degrees > 0 ? ui::Translate("MapDescription", QT_TRANSLATE_NOOP("MapDescription", "%1 N"))
+                                        : ui::Translate("MapDescription", QT_TRANSLATE_NOOP("MapDescription", "%1 S")),
+                            Degrees(std::labs(degrees)));
 }
 
 std::string FormatLongitude(double lon)
@@ -37,7 +41,10 @@ std::string FormatLongitude(double lon)
     degrees = ((degrees + kHalfTurn) % kFullTurn + kFullTurn) % kFullTurn - kHalfTurn;
     if (degrees == 0 || degrees == -kHalfTurn)
         return Degrees(std::labs(degrees));
-    return Degrees(std::labs(degrees)) + (degrees > 0 ? " E" : " W");
+    //: The longitude east or west of Greenwich: %1 is the degrees.
+    return ui::WithArgument(degrees > 0 ? ui::Translate("MapDescription", QT_TRANSLATE_NOOP("MapDescription", "%1 E"))
+                                        : ui::Translate("MapDescription", QT_TRANSLATE_NOOP("MapDescription", "%1 W")),
+                            Degrees(std::labs(degrees)));
 }
 
 DatelineTexts DescribeDateline(const ui::LocalDateTime& now, int timeZone, int dayLight, bool datelineDate,
@@ -64,24 +71,39 @@ DatelineTexts DescribeDateline(const ui::LocalDateTime& now, const worldtime::Co
 std::string DescribeMap(const SunPosition& sun, const std::optional<DatelineTexts>& dateline,
                         const std::vector<std::string>& cities)
 {
-    std::string sentence = "The sun is overhead at " + FormatLatitude(sun.SunDeclination) + ", " +
-                           FormatLongitude(sun.SunLongitude);
-    const std::string midnight =
-        "local midnight lies at " + FormatLongitude(sun.SunLongitude + kHalfTurn) + " along the left and right edges";
+    const std::string sunLatitude = FormatLatitude(sun.SunDeclination);
+    const std::string sunLongitude = FormatLongitude(sun.SunLongitude);
+    const std::string midnight = FormatLongitude(sun.SunLongitude + kHalfTurn);
+    std::string sentence;
     if (!dateline)
-        sentence += ", and " + midnight + ".";
+        //: The map as a screen reader speaks it: %1, %2 the sun's latitude and longitude, %3 the longitude of midnight.
+        sentence = ui::WithArguments(
+            ui::Translate("MapDescription",
+                          QT_TRANSLATE_NOOP("MapDescription", "The sun is overhead at %1, %2, and local midnight lies "
+                                                              "at %3 along the left and right edges.")),
+            {sunLatitude, sunLongitude, midnight});
     else
-        sentence += ", " + midnight + ", and the date line has " + dateline->west + " to its west and " +
-                    dateline->east + " to its east.";
+        //: As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.
+        sentence = ui::WithArguments(
+            ui::Translate("MapDescription",
+                          QT_TRANSLATE_NOOP("MapDescription",
+                                            "The sun is overhead at %1, %2, local midnight lies at %3 along the left "
+                                            "and right edges, and the date line has %4 to its west and %5 to its "
+                                            "east.")),
+            {sunLatitude, sunLongitude, midnight, dateline->west, dateline->east});
     if (cities.empty())
         return sentence;
-    sentence += " The map marks ";
-    for (std::size_t i = 0; i < cities.size(); ++i) {
-        if (i > 0)
-            sentence += i + 1 == cities.size() ? " and " : ", ";
-        sentence += cities[i];
-    }
-    return sentence + ".";
+    std::string list = cities.front();
+    for (std::size_t i = 1; i < cities.size(); ++i)
+        //: Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by " and ".
+        list = ui::WithArguments(i + 1 == cities.size()
+                                     ? ui::Translate("MapDescription", QT_TRANSLATE_NOOP("MapDescription", "%1 and %2"))
+                                     : ui::Translate("MapDescription", QT_TRANSLATE_NOOP("MapDescription", "%1, %2")),
+                                 {list, cities[i]});
+    //: %1 the cities whose marks the map shows.
+    return sentence + " " +
+           ui::WithArgument(ui::Translate("MapDescription", QT_TRANSLATE_NOOP("MapDescription", "The map marks %1.")),
+                            list);
 }
 
 std::string DescribeMap(const FramePaintInputs& inputs, const FramePaintOutcome& frame)

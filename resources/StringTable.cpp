@@ -103,7 +103,7 @@ constexpr std::array kStrings{
     ui::StringEntry{179, "Orla"},
     ui::StringEntry{180, "Vex"},
     //: At most 79 characters.
-    ui::StringEntry{199, QT_TRANSLATE_NOOP("Strings", "Orla Vex requires Windows 3.1 or later."), kContext},
+    ui::StringEntry{199, QT_TRANSLATE_NOOP("Strings", "Orla Vex cannot run on this version of the system."), kContext},
 };
 
 } // namespace

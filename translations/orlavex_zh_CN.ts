@@ -578,6 +578,60 @@ Do you want to check them?</source>
     </message>
 </context>
 <context>
+    <name>MapDescription</name>
+    <message>
+        <location filename="../map/MapDescription.cpp" line="+31"/>
+        <source>%1 N</source>
+        <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 E</source>
+        <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
+        <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
+        <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 and %2</source>
+        <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The map marks %1.</source>
+        <extracomment>%1 the cities whose marks the map shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MapOptDlg</name>
     <message>
         <location filename="../resources/MapOptDlg.cpp" line="+15"/>
@@ -1072,9 +1126,14 @@ or there is no map for --print-sun.
     </message>
     <message>
         <location line="+16"/>
+        <source>Orla Vex cannot run on this version of the system.</source>
+        <extracomment>At most 79 characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation>Orla Vex 需要 Windows 3.1 或更高版本。</translation>
+        <translation type="vanished">Orla Vex 需要 Windows 3.1 或更高版本。</translation>
     </message>
 </context>
 <context>
