@@ -171,7 +171,7 @@ Wilt u ze controleren?</translation>
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
 </context>
 <context>
@@ -353,7 +353,7 @@ Wilt u ze controleren?</translation>
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Steden” markeert op de kaart de stad van elke klok: een kleine witte stip op de plaats van de stad, met het label van de klok ernaast. Beide worden over de nacht heen getekend, zodat ze nooit verduisterd worden, en het label staat op een donker vak als “Tekstachtergrond” is ingeschakeld in het dialoogvenster “Kleuren”. Een label staat rechts van zijn stip, of links, boven of onder de stip als die plek al bezet is of het label buiten de kaart zou vallen; een label dat nergens past, wordt weggelaten, maar de stip blijft zichtbaar. De markeringen volgen de draaiing van de kaart: een stad aan de linker- of rechterrand wordt in zijn geheel getoond aan de rand waar hij ligt.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -585,52 +585,52 @@ Wilt u ze controleren?</translation>
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Z</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De zon staat loodrecht boven %1, %2, en op %3, langs de linker- en rechterrand, is het plaatselijk middernacht.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De zon staat loodrecht boven %1, %2, op %3, langs de linker- en rechterrand, is het plaatselijk middernacht, en ten westen van de datumgrens is het %4, ten oosten ervan %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De kaart markeert %1.</translation>
     </message>
 </context>
 <context>
@@ -1136,7 +1136,7 @@ wordt een afbeelding geschreven als --output is opgegeven of als er geen
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex kan niet op deze versie van het systeem worden uitgevoerd.</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
