@@ -171,7 +171,7 @@ Czy chcesz je sprawdzić?</translation>
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>
@@ -353,7 +353,7 @@ Czy chcesz je sprawdzić?</translation>
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Miasta” zaznacza na mapie miasto każdego zegara: małą białą kropkę w miejscu miasta, a obok niej etykietę zegara. Są one rysowane ponad nocą, więc nigdy nie są przyciemniane, a gdy w oknie dialogowym „Kolory” włączono „Tło tekstu”, etykieta jest umieszczana na ciemnym polu. Etykieta stoi na prawo od swojej kropki, a gdy to miejsce jest zajęte lub etykieta wyszłaby poza mapę – na lewo od niej, nad nią lub pod nią; etykieta, dla której nigdzie nie ma miejsca, jest pomijana, ale jej kropka pozostaje widoczna. Znaczniki podążają za obrotem mapy: miasto przy lewej lub prawej krawędzi jest pokazywane w całości przy tej krawędzi, przy której leży.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -585,52 +585,52 @@ Czy chcesz je sprawdzić?</translation>
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Słońce jest w zenicie nad punktem %1, %2, a wzdłuż lewej i prawej krawędzi, na południku %3, jest północ czasu miejscowego.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Słońce jest w zenicie nad punktem %1, %2, wzdłuż lewej i prawej krawędzi, na południku %3, jest północ czasu miejscowego, a na zachód od linii zmiany daty jest %4, na wschód od niej – %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na mapie zaznaczono: %1.</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1135,7 @@ można zapisać obrazu lub nie ma mapy dla --print-sun.
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programu Orla Vex nie można uruchomić w tej wersji systemu.</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
