@@ -171,7 +171,7 @@ Voulez-vous les vérifier&#xa0;?</translation>
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Voulez-vous les vérifier&#xa0;?</translation>
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Villes marque sur la carte la ville de chaque horloge&#xa0;: un petit point blanc à l&apos;emplacement de la ville, avec l&apos;étiquette de l&apos;horloge à côté, dessinés par-dessus la nuit pour n&apos;être jamais assombris, l&apos;étiquette étant posée sur un cadre sombre lorsque Fond du texte est coché dans la boîte de dialogue Couleurs. Une étiquette se place à droite de son point, ou à gauche, au-dessus ou au-dessous de celui-ci lorsque cette place est prise ou que l&apos;étiquette sortirait de la carte&#xa0;; une étiquette qui ne trouve de place nulle part est omise, et son point reste affiché. Les marques suivent la rotation de la carte&#xa0;: une ville située au bord gauche ou droit est montrée en entier au bord où elle se trouve.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,52 +584,52 @@ Voulez-vous les vérifier&#xa0;?</translation>
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 O</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le soleil est au zénith au point %1, %2, et minuit local tombe à %3, le long des bords gauche et droit.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le soleil est au zénith au point %1, %2, minuit local tombe à %3, le long des bords gauche et droit, et la ligne de changement de date sépare %4, à l&apos;ouest, de %5, à l&apos;est.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carte indique %1.</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1134,7 @@ si l&apos;image ne peut pas être écrite ou s&apos;il n&apos;y a pas de carte p
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex ne peut pas fonctionner sur cette version du système.</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
