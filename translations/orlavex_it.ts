@@ -171,7 +171,7 @@ Si desidera verificarle?</translation>
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Si desidera verificarle?</translation>
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opzione Città segna sulla mappa la città di ogni orologio: un piccolo punto bianco nella posizione della città con accanto l&apos;etichetta dell&apos;orologio, disegnati sopra la notte in modo da non essere mai scuriti, con l&apos;etichetta su un riquadro scuro quando Sfondo del testo è attivo nella finestra di dialogo Colori. Un&apos;etichetta va a destra del suo punto, oppure a sinistra, sopra o sotto di esso se quel posto è occupato o se l&apos;etichetta uscirebbe dalla mappa; un&apos;etichetta che non trova posto da nessuna parte viene omessa, e il suo punto resta visibile. I segni seguono la rotazione della mappa: una città sul bordo sinistro o destro viene mostrata per intero sul bordo in cui si trova.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,52 +584,52 @@ Si desidera verificarle?</translation>
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 O</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il sole è allo zenit nel punto %1, %2, e la mezzanotte locale cade a %3, lungo i bordi sinistro e destro.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il sole è allo zenit nel punto %1, %2, la mezzanotte locale cade a %3, lungo i bordi sinistro e destro, e la linea del cambio di data separa %4, a ovest, da %5, a est.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La mappa indica %1.</translation>
     </message>
 </context>
 <context>
@@ -1136,7 +1136,7 @@ errato, 1 se l&apos;immagine non può essere scritta o se non c&apos;è una mapp
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex non può essere eseguito su questa versione del sistema.</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
