@@ -171,7 +171,7 @@ la fecha y la hora del sistema.
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -353,7 +353,7 @@ la fecha y la hora del sistema.
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudades marca en el mapa la ciudad de cada reloj: un pequeño punto blanco en el lugar de la ciudad con la etiqueta del reloj al lado, dibujados sobre la noche para que nunca se oscurezcan, con la etiqueta sobre un recuadro oscuro cuando Fondo del texto está activado en el cuadro de diálogo Colores. Una etiqueta se coloca a la derecha de su punto, o a la izquierda, encima o debajo de él cuando ese lugar está ocupado o la etiqueta se saldría del mapa; una etiqueta que no cabe en ningún sitio se omite, y su punto sigue visible. Las marcas siguen el giro del mapa: una ciudad en el borde izquierdo o derecho se muestra entera en el borde donde se encuentra.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -585,52 +585,52 @@ la fecha y la hora del sistema.
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 O</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El sol está en el cenit en el punto %1, %2, y la medianoche local cae en %3, a lo largo de los bordes izquierdo y derecho.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El sol está en el cenit en el punto %1, %2, la medianoche local cae en %3, a lo largo de los bordes izquierdo y derecho, y la línea de cambio de fecha separa %4, al oeste, de %5, al este.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mapa marca %1.</translation>
     </message>
 </context>
 <context>
@@ -1136,7 +1136,7 @@ se puede escribir la imagen o si no hay mapa para --print-sun.
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex no puede ejecutarse en esta versión del sistema.</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
