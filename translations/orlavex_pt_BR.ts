@@ -171,7 +171,7 @@ Deseja verificá-las?</translation>
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>
@@ -353,7 +353,7 @@ Deseja verificá-las?</translation>
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Cidades” marca no mapa a cidade de cada relógio: um pequeno ponto branco no local da cidade com o rótulo do relógio ao lado, desenhados por cima da noite para nunca ficarem escurecidos, com o rótulo sobre uma caixa escura quando “Fundo do texto” está marcado no diálogo “Cores”. Um rótulo fica à direita do seu ponto, ou à esquerda, acima ou abaixo dele quando esse lugar está ocupado ou o rótulo sairia do mapa; um rótulo que não cabe em lugar nenhum é omitido, e seu ponto continua aparecendo. As marcas acompanham o giro do mapa: uma cidade na borda esquerda ou direita é mostrada inteira na borda onde está.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -585,52 +585,52 @@ Deseja verificá-las?</translation>
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 O</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Sol está a pino no ponto %1, %2, e a meia-noite local fica em %3, ao longo das bordas esquerda e direita.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Sol está a pino no ponto %1, %2, a meia-noite local fica em %3, ao longo das bordas esquerda e direita, e a linha de data separa %4, a oeste, de %5, a leste.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O mapa marca %1.</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1134,7 @@ quando a imagem não pode ser gravada ou não há mapa para --print-sun.
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Orla Vex não pode ser executado nesta versão do sistema.</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
