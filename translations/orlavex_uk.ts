@@ -171,7 +171,7 @@ Do you want to check them?</source>
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Do you want to check them?</source>
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прапорець «Міста» позначає на карті місто кожного годинника: маленьку білу точку на місці міста, а поруч із нею — підпис годинника. Їх малюють поверх нічної тіні, тож вони ніколи не затемнюються, а якщо в діалоговому вікні «Кольори» увімкнено «Тло під текстом», підпис розміщується на темному прямокутнику. Підпис стоїть праворуч від своєї точки, а якщо це місце зайняте або підпис вийшов би за край карти — ліворуч, над нею чи під нею; підпис, для якого ніде немає місця, не показується, але його точка лишається. Позначки стежать за поворотом карти: місто біля лівого чи правого краю показується повністю біля того краю, де воно розташоване.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,52 +584,52 @@ Do you want to check them?</source>
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 пн. ш.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 пд. ш.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 сх. д.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 зх. д.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сонце в зеніті над точкою %1, %2, а місцева північ припадає на меридіан %3 біля лівого й правого країв.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сонце в зеніті над точкою %1, %2, місцева північ припадає на меридіан %3 біля лівого й правого країв, а на захід від лінії зміни дат — %4, на схід — %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 і %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На карті позначено: %1.</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1134,7 @@ or there is no map for --print-sun.
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex не може працювати в цій версії системи.</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
