@@ -171,7 +171,7 @@ Do you want to check them?</source>
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Do you want to check them?</source>
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>「都市」をオンにすると、各時計の都市が地図上に示されます。都市の位置に小さな白い点が描かれ、その横に時計のラベルが表示されます。これらは夜の部分の上に描かれるので暗くなることはなく、「色」ダイアログで「文字の背景」をオンにすると、ラベルは暗いボックスの上に表示されます。ラベルは点の右側に置かれますが、そこがふさがっている場合や地図からはみ出す場合は、点の左、上、または下に置かれます。どこにも置く場所がないラベルは省略されますが、点は表示されたままです。印は地図の表示位置に合わせて移動します。左端または右端にある都市は、その都市がある側の端に欠けることなく表示されます。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,52 +584,52 @@ Do you want to check them?</source>
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>北緯%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>南緯%1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>東経%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>西経%1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>太陽は%1、%2の真上にあり、左右の端にあたる%3が現地時刻の真夜中です。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>太陽は%1、%2の真上にあり、左右の端にあたる%3が現地時刻の真夜中で、日付変更線の西側は%4、東側は%5です。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地図に表示されている都市: %1。</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@ Orla Vex のメインウィンドウを、設定ディレクトリの設定を�
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex はこのバージョンのシステムでは動作しません。</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
