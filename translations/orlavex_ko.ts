@@ -171,7 +171,7 @@ Do you want to check them?</source>
         <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Do you want to check them?</source>
     <message>
         <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;도시&apos;를 선택하면 각 시계의 도시가 지도에 표시됩니다. 도시 위치에 작은 흰 점이 찍히고 그 옆에 시계의 레이블이 표시됩니다. 이들은 밤 영역 위에 그려지므로 어두워지지 않으며, &apos;색상&apos; 대화 상자에서 &apos;텍스트 배경&apos;을 선택하면 레이블이 어두운 상자 위에 표시됩니다. 레이블은 점의 오른쪽에 놓이며, 그 자리가 이미 차 있거나 지도 밖으로 나가게 되면 점의 왼쪽, 위 또는 아래에 놓입니다. 어디에도 들어갈 자리가 없는 레이블은 생략되지만 점은 그대로 표시됩니다. 표시는 지도가 옮겨지는 대로 함께 움직입니다. 왼쪽이나 오른쪽 가장자리에 있는 도시는 그 도시가 있는 쪽 가장자리에 잘리지 않고 온전히 표시됩니다.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,52 +584,52 @@ Do you want to check them?</source>
         <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>북위 %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>남위 %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>동경 %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>서경 %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>태양은 %1, %2 지점 바로 위에 있고, 왼쪽과 오른쪽 가장자리인 %3 경선은 현지 자정입니다.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>태양은 %1, %2 지점 바로 위에 있고, 왼쪽과 오른쪽 가장자리인 %3 경선은 현지 자정이며, 날짜 변경선의 서쪽은 %4, 동쪽은 %5입니다.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 및 %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>지도에 표시된 도시: %1.</translation>
     </message>
 </context>
 <context>
@@ -1130,7 +1130,7 @@ or there is no map for --print-sun.
         <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orla Vex는 이 버전의 시스템에서 실행할 수 없습니다.</translation>
     </message>
     <message>
         <source>Orla Vex requires Windows 3.1 or later.</source>
