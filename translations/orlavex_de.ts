@@ -414,7 +414,7 @@ geändert. Möchten Sie sie prüfen?</translation>
     <message>
         <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
-        <translation>„OK“ übernimmt die neuen Städte; die Uhren werden beim Beenden des Programms gespeichert. Eine Uhr ohne Stadt (in der Liste „None“) wird nicht angezeigt.</translation>
+        <translation>„OK“ übernimmt die neuen Städte; die Uhren werden beim Beenden des Programms gespeichert. Eine Uhr ohne Stadt (in der Liste „Keine“) wird nicht angezeigt.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -414,7 +414,7 @@ Wilt u ze controleren?</translation>
     <message>
         <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
-        <translation>“OK” neemt de nieuwe steden over; de klokken worden opgeslagen wanneer het programma wordt afgesloten. Een klok zonder stad (in de lijst “None”) wordt niet getoond.</translation>
+        <translation>“OK” neemt de nieuwe steden over; de klokken worden opgeslagen wanneer het programma wordt afgesloten. Een klok zonder stad (in de lijst “Geen”) wordt niet getoond.</translation>
     </message>
     <message>
         <location line="+1"/>

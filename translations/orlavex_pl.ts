@@ -414,7 +414,7 @@ Czy chcesz je sprawdzić?</translation>
     <message>
         <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
-        <translation>„OK” przyjmuje nowe miasta; zegary są zapisywane po zakończeniu programu. Zegar bez miasta (na liście „None”) nie jest pokazywany.</translation>
+        <translation>„OK” przyjmuje nowe miasta; zegary są zapisywane po zakończeniu programu. Zegar bez miasta (na liście „Brak”) nie jest pokazywany.</translation>
     </message>
     <message>
         <location line="+1"/>
