@@ -1,5 +1,6 @@
 #include "ui/window/NativeWindow.h"
 
+#include "ui/draw/ImageFill.h"
 #include "ui/window/Accelerators.h"
 #include "ui/window/Messages.h"
 #include "ui/window/Window.h"
@@ -171,7 +172,7 @@ void NativeWindow::ResizeImage()
     // and the widget shows what fits.
     if (next.IsNull())
         return;
-    next.Image().fill(ToQColor(class_.Background));
+    FillImage(next.Image(), ToQColor(class_.Background));
     if (!image_.IsNull()) {
         QPainter painter(&next.Image());
         painter.drawImage(QPointF(0, 0), image_.Image());
@@ -190,7 +191,7 @@ const Bitmap& NativeWindow::Image()
 void NativeWindow::EraseImage()
 {
     if (!image_.IsNull())
-        image_.Image().fill(ToQColor(class_.Background));
+        FillImage(image_.Image(), ToQColor(class_.Background));
 }
 
 void NativeWindow::Invalidate(bool erase)
@@ -297,7 +298,7 @@ bool NativeWindow::TakeStoreImage(QBackingStore& store)
     // starts as a new image does, unless the paint to come erases it anyway.
     const bool carried = !onScreen_ && !image_.IsNull();
     if (carried || !(paintPending_ && eraseRequested_))
-        next.Image().fill(ToQColor(class_.Background));
+        FillImage(next.Image(), ToQColor(class_.Background));
     if (carried) {
         QPainter painter(&next.Image());
         painter.drawImage(QPointF(0, 0), image_.Image());
