@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 namespace ui {
 
@@ -122,6 +123,7 @@ void NativeWindow::Detach()
         delete menu_.data();
     if (IsTopLevel())
         frame_->removeEventFilter(this);
+    StopWaitingForScreen();
     // The store goes with the frame.
     if (onScreen_)
         LeaveStore();
@@ -206,6 +208,7 @@ void NativeWindow::Invalidate(bool erase)
 std::optional<QRegion> NativeWindow::RunPaint()
 {
     paintPending_ = false;
+    StopWaitingForScreen();
     paintErases_ = eraseRequested_;
     eraseRequested_ = false;
     // An unchanged content key means the paint left the picture as it was,
@@ -345,6 +348,7 @@ void NativeWindow::PaintNow(bool waitForScreen)
     } else if (waitForScreen && plainFrame_ && frame_->isVisible() && !onScreen_) {
         // Qt paints a window that was just shown once its store has the
         // window's size; the paint runs then, into the store.
+        waitsForScreen_ = true;
         update();
         return;
     }
@@ -573,6 +577,11 @@ bool NativeWindow::eventFilter(QObject* watched, QEvent* event)
         if (messagesStarted_)
             ScheduleSizeReport();
         break;
+    case QEvent::Hide:
+        // A hidden window is not painted on the screen: its children paint
+        // without it.
+        StopWaitingForScreen();
+        break;
     case QEvent::Move:
         if (messagesStarted_)
             ReportMove();
@@ -583,10 +592,38 @@ bool NativeWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool NativeWindow::HoldsChildPaint()
+{
+    if (IsTopLevel() || !paintPending_)
+        return false;
+    NativeWindow* top = nullptr;
+    for (QWidget* widget = parentWidget(); widget && !top; widget = widget->parentWidget())
+        if (auto* native = qobject_cast<NativeWindow*>(widget); native && native->IsTopLevel())
+            top = native;
+    // The window waits for its first paint on the screen, or will as soon as
+    // its own scheduled paint comes.
+    if (!top || !top->frame_->isVisible() ||
+        !(top->waitsForScreen_ || (top->paintPending_ && top->plainFrame_ && !top->onScreen_ && !top->ScreenStore())))
+        return false;
+    top->heldChildren_.emplace_back(this);
+    return true;
+}
+
+void NativeWindow::StopWaitingForScreen()
+{
+    waitsForScreen_ = false;
+    // Each held child still has its paint pending, so no request of its own
+    // is queued: one is queued for it now.
+    for (const QPointer<NativeWindow>& child : std::exchange(heldChildren_, {}))
+        if (child && child->paintPending_)
+            QCoreApplication::postEvent(child, new QEvent(PaintRequestType()), Qt::LowEventPriority);
+}
+
 bool NativeWindow::event(QEvent* event)
 {
     if (event->type() == PaintRequestType()) {
-        PaintNow(true);
+        if (!HoldsChildPaint())
+            PaintNow(true);
         return true;
     }
     return QWidget::event(event);
