@@ -16,9 +16,9 @@ constexpr int kSmallBuffer = 40;
 constexpr int kCommaString = 164;
 constexpr int kNoneString = 163;
 
-int ReadInt(const char* section, const std::string& key, int defaultValue, const std::string& fileName)
+int ReadInt(const char* section, const std::string& key, int defaultValue, const ui::ProfileReading& settings)
 {
-    return ui::GetPrivateProfileInt(section, key, defaultValue, fileName);
+    return settings.GetInt(section, key, defaultValue);
 }
 
 // The [Display] keys in the order they are written, with the look's
@@ -41,9 +41,9 @@ ui::ProfileEntry IntEntry(const char* section, const std::string& key, int value
 }
 
 // Positions and sizes as the window system of the stored file counted them: signed 16-bit.
-int ReadShort(const char* section, const char* key, int defaultValue, const std::string& fileName)
+int ReadShort(const char* section, const char* key, int defaultValue, const ui::ProfileReading& settings)
 {
-    return std::clamp(ReadInt(section, key, defaultValue, fileName), int{INT16_MIN}, int{INT16_MAX});
+    return std::clamp(ReadInt(section, key, defaultValue, settings), int{INT16_MIN}, int{INT16_MAX});
 }
 
 bool Reported(const ui::ProfileWriteResult& result)
@@ -69,11 +69,14 @@ std::string LabelOf(const std::string& city)
 
 StoredSettings ReadStoredSettings(const std::string& fileName)
 {
+    // The window's settings belong together: they come from one reading of
+    // the file, not from one reading per key.
+    const ui::ProfileReading settings(fileName);
     StoredSettings s;
-    const int left = ReadShort("Status", "Left", 0, fileName);
-    const int top = ReadShort("Status", "Top", 0, fileName);
-    int width = ReadShort("Status", "Width", kDefaultSize, fileName);
-    int height = ReadShort("Status", "Height", kDefaultSize, fileName);
+    const int left = ReadShort("Status", "Left", 0, settings);
+    const int top = ReadShort("Status", "Top", 0, settings);
+    int width = ReadShort("Status", "Width", kDefaultSize, settings);
+    int height = ReadShort("Status", "Height", kDefaultSize, settings);
     // A window of no size could never be seen or grabbed again.
     if (width <= 0)
         width = kDefaultSize;
@@ -81,19 +84,19 @@ StoredSettings ReadStoredSettings(const std::string& fileName)
         height = kDefaultSize;
     s.placement = ui::Rect{left, top, left + width, top + height};
 
-    s.look.CityBackground = ReadInt("Colors", "CityBackground", 0, fileName) != 0;
-    s.look.DayColor = static_cast<std::uint8_t>(ReadInt("Colors", "DayTimeColor", 192, fileName) & 0xFF);
-    s.look.NightMask = static_cast<std::uint8_t>(ReadInt("Colors", "NightTimeMask", 65, fileName) & 0xFF);
+    s.look.CityBackground = ReadInt("Colors", "CityBackground", 0, settings) != 0;
+    s.look.DayColor = static_cast<std::uint8_t>(ReadInt("Colors", "DayTimeColor", 192, settings) & 0xFF);
+    s.look.NightMask = static_cast<std::uint8_t>(ReadInt("Colors", "NightTimeMask", 65, settings) & 0xFF);
 
     const map::MapLook defaults;
     for (const DisplayKey& entry : kDisplayKeys)
-        s.look.*entry.flag = ReadInt("Display", entry.key, defaults.*entry.flag ? 1 : 0, fileName) != 0;
+        s.look.*entry.flag = ReadInt("Display", entry.key, defaults.*entry.flag ? 1 : 0, settings) != 0;
 
     const std::string none = ui::LoadString(kNoneString, kSmallBuffer);
     for (int i = 0; i < worldtime::kClockSlotCount; ++i) {
         const std::string index = std::to_string(i);
-        s.clocks.cities[i] = ui::GetPrivateProfileString("Clocks", "City" + index, none, worldtime::kCityBufferSize, fileName);
-        const int choice = ReadInt("Clocks", "DSTChoice" + index, worldtime::kDstChoiceDefault, fileName);
+        s.clocks.cities[i] = settings.GetString("Clocks", "City" + index, none, worldtime::kCityBufferSize);
+        const int choice = ReadInt("Clocks", "DSTChoice" + index, worldtime::kDstChoiceDefault, settings);
         // The choice picks an entry of a three-item list; anything else means the city's own rule.
         s.clocks.dstChoices[i] = (choice >= worldtime::kDstChoiceDefault && choice <= worldtime::kDstChoiceNo)
                               ? choice
@@ -102,7 +105,10 @@ StoredSettings ReadStoredSettings(const std::string& fileName)
     return s;
 }
 
-bool ReadMaximized(const std::string& fileName) { return ReadInt("Status", "Maximized", 0, fileName) != 0; }
+bool ReadMaximized(const std::string& fileName)
+{
+    return ReadInt("Status", "Maximized", 0, ui::ProfileReading(fileName)) != 0;
+}
 
 std::vector<ui::ProfileEntry> ExitEntries(const ExitSettings& s)
 {

@@ -2,6 +2,7 @@
 // with the program's resources, then the program's own start-up.
 #include "app/TMapApp.h"
 #include "resources/InstallResources.h"
+#include "ui/draw/FontWarmUp.h"
 #include "ui/resource/Translation.h"
 #include "ui/system/CommandLine.h"
 #include "ui/system/Platform.h"
@@ -25,7 +26,10 @@ int main(int argc, char** argv)
                                          "                         the help files.\n")};
     if (const auto status = ui::ReadCommandLine(argc, argv, program))
         return *status;
+    // The fonts are read beside the opening of the session and the start.
+    ui::FontWarmUp fonts;
     ui::Platform platform(argc, argv, program);
+    const ui::FontWarmUp::Running fontsRead = fonts.ApplicationStarted();
     // One copy a session: a second would write its own settings over the
     // first's when both end.
     ui::RunningCopy runningCopy(program.DesktopFileName);

@@ -22,7 +22,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev
           qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
           libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool
-          libpng-dev zlib1g-dev libcctz-dev tzdata time lintian dbus-daemon libxcb1-dev libx11-dev)
+          libpng-dev zlib1g-dev libfontconfig-dev libcctz-dev tzdata time lintian dbus-daemon libxcb1-dev libx11-dev)
 
 missing=()
 for package in "${packages[@]}"; do

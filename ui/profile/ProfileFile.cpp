@@ -246,7 +246,9 @@ ProfileWriteResult Replace(const std::string& target, const std::string& bytes, 
 // whose bytes are the same uses the parse again.
 struct CachedParse {
     std::string bytes;
-    std::unique_ptr<ProfileDocument> document;
+    // Shared with the readings made from it, which keep it when a later read
+    // parses the file anew.
+    std::shared_ptr<const ProfileDocument> document;
 };
 std::map<std::string, CachedParse>& Cache()
 {
@@ -275,7 +277,7 @@ void SayRefusal(const std::string& path, const RegularFileRead& read)
     std::fflush(stderr);
 }
 
-const ProfileDocument* Parsed(const std::string& path)
+std::shared_ptr<const ProfileDocument> Parsed(const std::string& path)
 {
     RegularFileRead read = ReadRegularFile(path);
     if (!read.refusal.empty())
@@ -288,16 +290,34 @@ const ProfileDocument* Parsed(const std::string& path)
     }
     CachedParse& cached = Cache()[path];
     if (!cached.document || cached.bytes != *read.bytes) {
-        cached.document = std::make_unique<ProfileDocument>(*read.bytes);
+        cached.document = std::make_shared<const ProfileDocument>(*read.bytes);
         cached.bytes = std::move(*read.bytes);
     }
-    return cached.document.get();
+    return cached.document;
 }
 
-std::optional<std::string> ReadValue(const std::string& section, const std::string& key, const std::string& fileName)
+std::optional<std::string> ValueIn(const ProfileDocument* document, const std::string& section, const std::string& key)
 {
-    const ProfileDocument* document = Parsed(ProfilePath(fileName));
     return document ? document->Value(section, key) : std::nullopt;
+}
+
+// The integer at the start of a value, by GetPrivateProfileInt's rules.
+int IntOf(const std::optional<std::string>& value, int defaultValue)
+{
+    if (!value)
+        return defaultValue;
+    const char* text = value->c_str();
+    const char* digits = text + ((*text == '-' || *text == '+') ? 1 : 0);
+    if (!std::isdigit(static_cast<unsigned char>(*digits)))
+        return defaultValue;
+    errno = 0;
+    const long long number = std::strtoll(text, nullptr, 10); // saturates at the long long range
+    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+}
+
+std::string StringOf(const std::optional<std::string>& value, const std::string& defaultValue, int bufferSize)
+{
+    return FitToBuffer(value ? *value : defaultValue, bufferSize);
 }
 
 } // namespace
@@ -339,24 +359,27 @@ std::string ProfileTemporaryPrefix(const std::string& fileName)
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                          const std::string& fileName)
 {
-    const auto value = ReadValue(section, key, fileName);
-    if (!value)
-        return defaultValue;
-    const char* text = value->c_str();
-    const char* digits = text + ((*text == '-' || *text == '+') ? 1 : 0);
-    if (!std::isdigit(static_cast<unsigned char>(*digits)))
-        return defaultValue;
-    errno = 0;
-    const long long number = std::strtoll(text, nullptr, 10); // saturates at the long long range
-    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+    return ProfileReading(fileName).GetInt(section, key, defaultValue);
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, int bufferSize,
                                     const std::string& fileName)
 {
-    const auto value = ReadValue(section, key, fileName);
-    return FitToBuffer(value ? *value : defaultValue, bufferSize);
+    return ProfileReading(fileName).GetString(section, key, defaultValue, bufferSize);
+}
+
+ProfileReading::ProfileReading(const std::string& fileName) : document_(Parsed(ProfilePath(fileName))) {}
+
+int ProfileReading::GetInt(const std::string& section, const std::string& key, int defaultValue) const
+{
+    return IntOf(ValueIn(document_.get(), section, key), defaultValue);
+}
+
+std::string ProfileReading::GetString(const std::string& section, const std::string& key,
+                                      const std::string& defaultValue, int bufferSize) const
+{
+    return StringOf(ValueIn(document_.get(), section, key), defaultValue, bufferSize);
 }
 
 namespace {

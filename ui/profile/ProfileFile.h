@@ -7,6 +7,7 @@
 #include "ui/profile/RegularFile.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,6 +65,23 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, int bufferSize,
                                     const std::string& fileName);
+
+class ProfileDocument;
+
+// One reading of a file for a set of keys that belong together (the main
+// window's settings at its start): the file is read and parsed once, when
+// the reading is made, and every key is answered from that moment's file by
+// the rules of the two reads above.
+class ProfileReading {
+public:
+    explicit ProfileReading(const std::string& fileName);
+    int GetInt(const std::string& section, const std::string& key, int defaultValue) const;
+    std::string GetString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                          int bufferSize) const;
+
+private:
+    std::shared_ptr<const ProfileDocument> document_; // null when the file was not read
+};
 
 // One key to set.
 struct ProfileEntry {

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QBackingStore;
 class QTimer;
@@ -149,6 +150,11 @@ private:
     // Gives the retained image back to an image of the window's own, with
     // what the store held of it while the store still holds it.
     void LeaveStore();
+    // The scheduled paint of a child window whose top-level window waits for
+    // its first paint on the screen waits for that paint too: it is run
+    // right after it, so that the window's own picture is shown first.
+    bool HoldsChildPaint();
+    void StopWaitingForScreen();
 
     TWindow* owner_;
     WindowClass class_;
@@ -167,6 +173,10 @@ private:
     // What was drawn into the backing store that Qt has yet to paint: its
     // paint of that area leaves the pixels as they are.
     QRegion drawnAhead_;
+    // The scheduled paint waits for Qt's first paint of the window, and the
+    // child windows whose scheduled paints wait for it.
+    bool waitsForScreen_ = false;
+    std::vector<QPointer<NativeWindow>> heldChildren_;
     QSize imageSize_; // the window's size at its last resize, which the image follows when next asked for
     std::map<unsigned, QTimer*> timers_;
     bool messagesStarted_ = false;

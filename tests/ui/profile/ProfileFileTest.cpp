@@ -131,12 +131,37 @@ TEST_F(ProfileFileTest, ReadsAwkwardFiles)
         {"Other", "Width", 5},          // the same key in another section is separate
         {"Missing", "Width", 200},      // a missing section reads as the default
     };
-    for (const IntCase& c : ints)
+    // One reading of the file answers by the same rules as a read per key.
+    const ui::ProfileReading reading(Name());
+    for (const IntCase& c : ints) {
         EXPECT_EQ(ui::GetPrivateProfileInt(c.section, c.key, 200, Name()), c.expected) << c.section << "." << c.key;
+        EXPECT_EQ(reading.GetInt(c.section, c.key, 200), c.expected) << "one reading: " << c.section << "." << c.key;
+    }
 
     EXPECT_EQ(ui::GetPrivateProfileString("clocks", "CITY0", "None", 40, Name()), "Sydney, Australia");
     EXPECT_EQ(ui::GetPrivateProfileString("Clocks", "City1", "None", 40, Name()), "Paris, France");
     EXPECT_EQ(ui::GetPrivateProfileString("Clocks", "City2", "None", 40, Name()), std::string(39, 'x'));
+    EXPECT_EQ(reading.GetString("clocks", "CITY0", "None", 40), "Sydney, Australia");
+    EXPECT_EQ(reading.GetString("Clocks", "City1", "None", 40), "Paris, France");
+    EXPECT_EQ(reading.GetString("Clocks", "City2", "None", 40), std::string(39, 'x'));
+    EXPECT_EQ(reading.GetString("Clocks", "City3", "None", 40), "None");
+}
+
+TEST_F(ProfileFileTest, AReadingAnswersFromTheFileAsItWasWhenMade)
+{
+    const ui::ProfileReading missing(Name());
+    EXPECT_EQ(missing.GetInt("Status", "Left", 7), 7);
+    EXPECT_EQ(missing.GetString("Clocks", "City0", "None", 40), "None");
+
+    WriteRaw("[Status]\nLeft=3\nTop=4\n");
+    const long before = ui::ProfileDocument::ParseCount();
+    const ui::ProfileReading reading(Name());
+    WriteRaw("[Status]\nLeft=8\n");
+    EXPECT_EQ(ui::GetPrivateProfileInt("Status", "Left", 0, Name()), 8) << "a read per key sees the change";
+    EXPECT_EQ(reading.GetInt("Status", "Left", 0), 3) << "the reading keeps its moment's file";
+    EXPECT_EQ(reading.GetInt("Status", "Top", 0), 4);
+    EXPECT_EQ(ui::ProfileDocument::ParseCount() - before, 2);
+    EXPECT_EQ(missing.GetInt("Status", "Left", 7), 7) << "a file that came later is not the reading's";
 }
 
 TEST_F(ProfileFileTest, BinaryFileReadsDefaultsAndSurvivesAWrite)

@@ -1,7 +1,7 @@
 // A top-level window on the screen draws into its part of the backing store:
 // what the screen is sent must stay the window's picture when Qt itself asks
 // for an area (a child window left it) and when the window is drawn through
-// a surface outside a paint.
+// a surface outside a paint. A window just shown paints before its children.
 #include "ui/draw/DrawingSurface.h"
 #include "ui/window/Messages.h"
 #include "ui/window/NativeWindow.h"
@@ -43,6 +43,24 @@ public:
 private:
     std::string className_;
     ui::Colour ink_;
+};
+
+// An ink window that writes its name into a shared log at each paint.
+class LoggingWindow : public InkWindow {
+public:
+    LoggingWindow(ui::TWindow* parent, std::string className, ui::Colour ink, std::string& log)
+        : InkWindow(parent, className, ink), name_(std::move(className)), log_(log)
+    {
+    }
+    void Paint(ui::DrawingSurface& dc, bool erase, ui::Rect& paintRect) override
+    {
+        log_ += name_ + " ";
+        InkWindow::Paint(dc, erase, paintRect);
+    }
+
+private:
+    std::string name_;
+    std::string& log_;
 };
 
 void Settle()
@@ -102,6 +120,67 @@ TEST(WindowOnScreen, WhatASurfaceDrawsOutsideAPaintReachesTheScreenAndStays)
     EXPECT_EQ(ShownAt(main, 10, 10), kChildInk);
     EXPECT_EQ(ShownAt(main, 50, 50), kInk);
     EXPECT_EQ(main.paints, paints) << "Qt's showing of the drawing is no paint of the window";
+}
+
+// The children made with a window paint once, after the window's first
+// paint on the screen, which their paints would otherwise only delay; what
+// the screen shows is the same.
+TEST(WindowOnScreen, AWindowJustShownPaintsBeforeItsChildren)
+{
+    std::string log;
+    LoggingWindow main(nullptr, "FirstMain", kInk, log);
+    main.Attr.X = main.Attr.Y = 0;
+    main.Attr.W = 240;
+    main.Attr.H = 160;
+    ASSERT_TRUE(main.Create());
+    auto* left = new LoggingWindow(&main, "FirstLeft", kChildInk, log);
+    left->Attr.X = left->Attr.Y = 10;
+    left->Attr.W = left->Attr.H = 40;
+    auto* right = new LoggingWindow(&main, "FirstRight", kChildInk, log);
+    right->Attr.X = 150;
+    right->Attr.Y = 100;
+    right->Attr.W = right->Attr.H = 40;
+    ASSERT_TRUE(left->Create());
+    ASSERT_TRUE(right->Create());
+    Settle();
+    Settle();
+    ASSERT_TRUE(main.HWindow->DrawsOnScreen());
+    EXPECT_EQ(log, "FirstMain FirstLeft FirstRight ");
+    EXPECT_EQ(ShownAt(main, 20, 20), kChildInk);
+    EXPECT_EQ(ShownAt(main, 160, 110), kChildInk);
+    EXPECT_EQ(ShownAt(main, 100, 60), kInk);
+
+    // Later paints of a child wait for nothing.
+    left->InvalidateRect(false);
+    Settle();
+    EXPECT_EQ(log, "FirstMain FirstLeft FirstRight FirstLeft ");
+}
+
+// A window that is not on the screen holds no child's paint back.
+TEST(WindowOnScreen, TheChildrenOfAHiddenWindowPaintAlone)
+{
+    std::string log;
+    LoggingWindow main(nullptr, "HiddenMain", kInk, log);
+    main.Attr.Style &= ~ui::WS_VISIBLE;
+    main.Attr.W = 200;
+    main.Attr.H = 120;
+    ASSERT_TRUE(main.Create());
+    auto* child = new LoggingWindow(&main, "HiddenChild", kChildInk, log);
+    child->Attr.W = child->Attr.H = 30;
+    ASSERT_TRUE(child->Create());
+    child->InvalidateRect(false);
+    Settle();
+    EXPECT_NE(log.find("HiddenChild"), std::string::npos);
+
+    // Shown and hidden again before Qt could paint it, the window lets its
+    // children go on painting.
+    log.clear();
+    main.ShowWindow(ui::SW_SHOWNORMAL);
+    main.InvalidateRect(true);
+    child->InvalidateRect(false);
+    main.ShowWindow(ui::SW_HIDE);
+    Settle();
+    EXPECT_NE(log.find("HiddenChild"), std::string::npos);
 }
 
 } // namespace
