@@ -17,9 +17,9 @@ python3 tools/generators/translation_sources.py
 languages=(de fr es it pt_BR nl pl ru uk ja zh_CN ko)
 # The folders whose code the program is built from; tests and benchmarks hold
 # no text a user sees. lupdate's notes on code it does not need to understand
-# are left out.
+# are left out, and so are line numbers, so that moving code leaves the files alone.
 for language in "${languages[@]}"; do
-  "$lupdate" -silent -locations relative -extensions cpp,h -source-language en -target-language "$language" \
+  "$lupdate" -silent -locations none -extensions cpp,h -source-language en -target-language "$language" \
     app dialogs map resources time ui tools/render translations/sources -ts "translations/orlavex_${language}.ts" \
     2>&1 | { grep -v "Ignoring definition of undeclared qualified class" || true; } >&2
 done

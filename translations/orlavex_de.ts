@@ -4,38 +4,31 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../dialogs/TAboutDlg.cpp" line="+21"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Runs on %1.</source>
         <extracomment>%1 names the window-system library and its version.</extracomment>
         <translation>Läuft mit %1.</translation>
     </message>
     <message>
-        <location filename="../resources/AboutDlg.cpp" line="+16"/>
         <source>World clock for Linux</source>
         <translation>Weltuhr für Linux</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>A world map of day and night, with the time of cities.</source>
         <translation>Eine Weltkarte von Tag und Nacht mit der Uhrzeit von Städten.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Free software under the MIT licence.</source>
         <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>About Orla Vex</source>
         <translation>Über Orla Vex</translation>
     </message>
@@ -43,37 +36,31 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+15"/>
         <source>See day and night on a map of the world</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
         <translation>Tag und Nacht auf einer Weltkarte sehen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Orla Vex is a world clock. Its window shows a map of the whole world on which the half of the earth that is in night is darkened, turned so that the sun stands in the middle and local midnight lies at the left and right edges. It repaints itself every 15 seconds.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Orla Vex ist eine Weltuhr. Das Fenster zeigt eine Karte der ganzen Welt, auf der die Nachthälfte der Erde abgedunkelt ist. Die Karte ist so gedreht, dass die Sonne in der Mitte steht und die örtliche Mitternacht am linken und rechten Rand liegt. Sie wird alle 15 Sekunden neu gezeichnet.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Along the bottom of the window a strip of up to twelve small clocks shows the local time of chosen cities, with their daylight-saving rules. The map can show national borders, latitude and longitude lines, and the international date line with the date on either side. All its data is built in; it needs no network.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Am unteren Fensterrand zeigt eine Leiste mit bis zu zwölf kleinen Uhren die Ortszeit ausgewählter Städte samt ihren Sommerzeitregeln. Die Karte kann Staatsgrenzen, Breiten- und Längengrade sowie die Datumsgrenze mit dem Datum auf beiden Seiten anzeigen. Alle Daten sind eingebaut; eine Netzwerkverbindung ist nicht nötig.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>Uhr</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>time zone</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>Zeitzone</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world map</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>Weltkarte</translation>
@@ -82,7 +69,6 @@
 <context>
     <name>CheckTimeDlg</name>
     <message>
-        <location filename="../resources/CheckTimeDlg.cpp" line="+15"/>
         <source>Warning!  You may have changed the
 system date and time.
 Do you want to check them?</source>
@@ -92,22 +78,18 @@ Datum und Uhrzeit des Systems
 geändert. Möchten Sie sie prüfen?</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Date and Time Changed</source>
         <translation>Datum und Uhrzeit geändert</translation>
     </message>
@@ -115,60 +97,49 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>ClockDlg</name>
     <message>
-        <location filename="../resources/ClockDlg.cpp" line="+27"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Daylight Savings</source>
         <translation>Sommerzeit</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City</source>
         <translation>Stadt</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clock</source>
         <translation>Uhr</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Specify Clocks</source>
         <translation>Uhren festlegen</translation>
     </message>
     <message>
-        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
         <translation>Stadt für Uhr %1 wählen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s city text; %1 is the clock&apos;s number.</extracomment>
         <translation>Stadt der Uhr %1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
         <translation>Sommerzeit der Uhr %1</translation>
     </message>
     <message>
-        <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
         <translation>Keine</translation>
@@ -177,52 +148,42 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>ColorDlg</name>
     <message>
-        <location filename="../resources/ColorDlg.cpp" line="+17"/>
         <source>Text Background</source>
         <translation>Texthintergrund</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Day</source>
         <translation>Tag</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Night</source>
         <translation>Nacht</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Color</source>
         <translation>Farben</translation>
     </message>
     <message>
-        <location filename="../dialogs/TColorDlg.cpp" line="+57"/>
         <source>Day intensity, from 0 (dark) at the top to 255 (bright) at the bottom</source>
         <translation>Taghelligkeit, von 0 (dunkel) oben bis 255 (hell) unten</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Night mask, from 0 (black) at the top to 255 (no shading) at the bottom</source>
         <translation>Nachtmaske, von 0 (schwarz) oben bis 255 (keine Abdunklung) unten</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Preview: sea and land by day on the left (day intensity %1 of 255), by night on the right (night mask %2, night intensity %3)</source>
         <extracomment>What a screen reader says of the preview: %1 is the day intensity, %2 the night mask, %3 the night intensity.</extracomment>
         <translation>Vorschau: Meer und Land bei Tag links (Taghelligkeit %1 von 255), bei Nacht rechts (Nachtmaske %2, Nachthelligkeit %3)</translation>
@@ -231,12 +192,10 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/main.cpp" line="+19"/>
         <source>Orla Vex, a world clock: a map of day and night and the time of chosen cities.</source>
         <translation>Orla Vex, eine Weltuhr: Karte von Tag und Nacht, Uhrzeit ausgewählter Städte.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>  ORLAVEX_DATETIME_TOOL  The command line that Time, Set Date / Time starts
                          instead of the desktop&apos;s date-and-time settings.
   ORLAVEX_HELP_PATH      Folders, separated by colons, searched first for
@@ -251,12 +210,10 @@ geändert. Möchten Sie sie prüfen?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/system/CommandLine.cpp" line="+31"/>
         <source>Usage: %1 [--help] [--version]</source>
         <translation>Aufruf: %1 [--help] [--version]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Options:
   -h, --help     Shows this help and exits.
   -v, --version  Shows the version and exits.
@@ -268,7 +225,6 @@ geändert. Möchten Sie sie prüfen?</translation>
 </translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Environment:</source>
         <translation>Umgebungsvariablen:</translation>
     </message>
@@ -276,25 +232,21 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="-18"/>
         <source>Orla Vex</source>
         <extracomment>The desktop entry&apos;s Name.</extracomment>
         <translation>Orla Vex</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>World Clock</source>
         <extracomment>The desktop entry&apos;s GenericName.</extracomment>
         <translation>Weltuhr</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>See where it is day and night on a map of the world, and the time of chosen cities</source>
         <extracomment>The desktop entry&apos;s Comment.</extracomment>
         <translation>Zeigt auf einer Weltkarte, wo Tag und wo Nacht ist, und die Uhrzeit ausgewählter Städte</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock;time;time zone;world;map;night;sun;daylight;</source>
         <extracomment>The desktop entry&apos;s Keywords. Search words separated by semicolons, with one at the end.</extracomment>
         <translation>Uhr;Zeit;Zeitzone;Welt;Karte;Nacht;Sonne;Tageslicht;Weltuhr;Weltkarte;Sommerzeit;</translation>
@@ -303,218 +255,176 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="sources/HelpTexts.cpp" line="+6"/>
         <source>Orla Vex Help</source>
         <translation>Hilfe zu Orla Vex</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Orla Vex shows a map of the whole world with the part of the earth that is in night darkened. The map is turned so that the sun stands in the middle of the window: local midnight lies at its left and right edges. It repaints itself every 15 seconds and whenever the system time, the window size or the regional settings change.</source>
         <translation>Orla Vex zeigt eine Karte der ganzen Welt, auf der die Nachtseite der Erde abgedunkelt ist. Die Karte ist so gedreht, dass die Sonne in der Mitte des Fensters steht: Am linken und rechten Rand ist örtliche Mitternacht. Sie wird alle 15 Sekunden neu gezeichnet und immer dann, wenn sich die Systemzeit, die Fenstergröße oder die Regionaleinstellungen ändern.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Along the bottom of the window a strip of up to twelve clocks shows the local time of chosen cities. A small white oval at the top right of a clock means that its city is on daylight-saving time.</source>
         <translation>Am unteren Fensterrand zeigt eine Leiste mit bis zu zwölf Uhren die Ortszeit ausgewählter Städte. Ein kleines weißes Oval oben rechts an einer Uhr bedeutet, dass in ihrer Stadt Sommerzeit gilt.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Menus: [[302|File]], [[303|Display]], [[301|Time]], [[300|Help]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Menüs: [[302|Datei]], [[303|Anzeige]], [[301|Zeit]], [[300|Hilfe]].</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dialogs: [[100|Map Features]], [[200|Colors]], [[202|Clocks]], [[105|Choose City]], [[203|Time Zone]], [[204|Date and Time Changed]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Dialoge: [[100|Kartenelemente]], [[200|Farben]], [[202|Uhren]], [[105|Stadt wählen]], [[203|Zeitzone]], [[204|Datum und Uhrzeit geändert]].</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Settings are kept in OVEX.INI in the settings directory and restored at the next start: see [[400|Using Orla Vex]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Die Einstellungen werden in OVEX.INI im Einstellungsordner gespeichert und beim nächsten Start wiederhergestellt: siehe [[400|Orla Vex verwenden]].</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Map Features</source>
         <translation>Kartenelemente</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Map Features dialog switches the map&apos;s features on and off: latitude and longitude lines, international borders, the international date line and the clock strip.</source>
         <translation>Der Dialog „Kartenelemente“ schaltet die Elemente der Karte ein und aus: Breiten- und Längengrade, Staatsgrenzen, die Datumsgrenze und die Uhrenleiste.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>With the date line switched on, a label stands on either side of it at the top of the map. Choose Date to show the calendar date that holds on each side, or Day of Week to show the weekday.</source>
         <translation>Ist die Datumsgrenze eingeschaltet, steht oben auf der Karte auf jeder Seite der Linie eine Beschriftung. Wählen Sie „Datum“, um das Kalenderdatum anzuzeigen, das auf der jeweiligen Seite gilt, oder „Wochentag“, um den Wochentag anzuzeigen.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
         <translation>„Städte“ markiert auf der Karte die Stadt jeder Uhr: ein kleiner weißer Punkt an der Stelle der Stadt, daneben die Beschriftung der Uhr. Beides wird über die Nacht gezeichnet, sodass es nie abgedunkelt wird, und die Beschriftung steht auf einem dunklen Kasten, wenn im Dialog „Farben“ „Texthintergrund“ aktiviert ist. Eine Beschriftung steht rechts neben ihrem Punkt oder, wo dieser Platz belegt ist oder sie über den Kartenrand hinausragen würde, links, über oder unter ihm; findet sie nirgends Platz, entfällt sie, und ihr Punkt bleibt trotzdem sichtbar. Die Markierungen folgen der Drehung der Karte: Eine Stadt am linken oder rechten Rand wird vollständig an dem Rand gezeigt, an dem sie liegt.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No Features hides every feature and the clocks at once; the other switches are then disabled. OK redraws the map with the new choices; Cancel leaves everything as it was. The choices are saved when the program ends.</source>
         <translation>„Keine Elemente“ blendet alle Elemente und die Uhren auf einmal aus; die übrigen Schalter sind dann deaktiviert. „OK“ zeichnet die Karte mit der neuen Auswahl neu; „Abbrechen“ lässt alles, wie es war. Die Auswahl wird beim Beenden des Programms gespeichert.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Choose City</source>
         <translation>Stadt wählen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Choose City dialog lists the cities whose time a clock can show: the cities of the world of 15,000 people or more, every capital, and a city for every time zone. Type in the search field above the list to find a city by its name, its region or its country; letter case and accents do not matter. The list shows the best matches first, names that begin with what you typed before the others, larger places first, and the first match is selected, so Enter gives it to the clock; the Down key moves into the list. Select a city and choose OK to give it to the clock, or choose None to take the clock away. Cancel leaves the clock as it was. The clock shows the city&apos;s name up to its first comma.</source>
         <translation>Der Dialog „Stadt wählen“ listet die Städte auf, deren Uhrzeit eine Uhr anzeigen kann: die Städte der Welt mit 15.000 oder mehr Einwohnern, alle Hauptstädte und eine Stadt für jede Zeitzone. Tippen Sie in das Suchfeld über der Liste, um eine Stadt nach ihrem Namen, ihrer Region oder ihrem Land zu finden; Groß- und Kleinschreibung sowie Akzente spielen keine Rolle. Die Liste zeigt die besten Treffer zuerst – Namen, die mit dem Eingegebenen beginnen, vor den anderen, größere Orte zuerst –, und der erste Treffer ist ausgewählt, sodass die Eingabetaste ihn der Uhr zuweist; mit der Pfeiltaste nach unten gelangen Sie in die Liste. Markieren Sie eine Stadt und wählen Sie „OK“, um sie der Uhr zuzuweisen, oder „Keine“, um die Uhr zu entfernen. „Abbrechen“ lässt die Uhr, wie sie war. Die Uhr zeigt den Namen der Stadt bis zum ersten Komma.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Colors</source>
         <translation>Farben</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Color dialog sets the brightness of the map by day and the darkness of the night.</source>
         <translation>Der Dialog „Farben“ legt die Helligkeit der Karte bei Tag und die Dunkelheit der Nacht fest.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The left scroll bar sets the day intensity: the sea, the lakes and the land are drawn in blue and green of that brightness. The right scroll bar sets the night mask: the higher it is, the less the night darkens the map. The preview between them shows the sea and land by day and by night as you move the bars.</source>
         <translation>Die linke Bildlaufleiste legt die Taghelligkeit fest: Meer, Seen und Land werden in Blau und Grün dieser Helligkeit gezeichnet. Die rechte Bildlaufleiste legt die Nachtmaske fest: Je höher der Wert, desto weniger dunkelt die Nacht die Karte ab. Die Vorschau zwischen den beiden zeigt Meer und Land bei Tag und bei Nacht, während Sie die Leisten verschieben.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>From the keyboard: Tab moves from one bar to the other; the arrow keys move a bar by one, Page Up and Page Down by ten, Home and End to 0 and 255.</source>
         <translation>Mit der Tastatur: Die Tabulatortaste wechselt von einer Leiste zur anderen; die Pfeiltasten verschieben eine Leiste um eins, Bild auf und Bild ab um zehn, Pos1 und Ende auf 0 bzw. 255.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Text Background puts the date-line labels and the title on dark boxes, so that they stay readable on light colours. OK applies and saves the colours at once.</source>
         <translation>„Texthintergrund“ legt die Beschriftungen der Datumsgrenze und den Titel auf dunkle Kästen, damit sie auf hellen Farben lesbar bleiben. „OK“ übernimmt die Farben und speichert sie sofort.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clocks</source>
         <translation>Uhren</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Specify Clocks dialog chooses the cities of the twelve clocks along the bottom of the window.</source>
         <translation>Der Dialog „Uhren festlegen“ bestimmt die Städte der zwölf Uhren am unteren Fensterrand.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Each row is one clock. Its button opens [[105|Choose City]] to pick the clock&apos;s city, or to clear it. The drop-down list beside it decides how the clock treats daylight-saving time: Default follows the city&apos;s own rule, Yes always adds an hour, No never does.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Jede Zeile ist eine Uhr. Die Schaltfläche am Zeilenanfang öffnet [[105|Stadt wählen]], um die Stadt der Uhr auszuwählen oder zu entfernen. Die Auswahlliste daneben bestimmt, wie die Uhr mit der Sommerzeit umgeht: „Standard“ folgt der Regel der Stadt, „Ja“ rechnet immer eine Stunde hinzu, „Nein“ nie.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
         <translation>„OK“ übernimmt die neuen Städte; die Uhren werden beim Beenden des Programms gespeichert. Eine Uhr ohne Stadt (in der Liste „Keine“) wird nicht angezeigt.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time Zone</source>
         <translation>Zeitzone</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Time Zone dialog tells Orla Vex how to read the computer&apos;s clock. With Use the system&apos;s time zone ticked, as it is until you state a zone yourself, the program takes the exact time from the system, so the night and every clock are right in any zone and across every change to and from summer time; the list and Daylight Savings Time are then greyed and show the zone of the list nearest the system&apos;s, and whether the system is on summer time. Choose OK with the box ticked to go back to the system&apos;s time zone after you had chosen one of your own.</source>
         <translation>Der Dialog „Zeitzone“ teilt Orla Vex mit, wie die Uhr des Computers zu lesen ist. Ist „Systemzeitzone verwenden“ angekreuzt – wie es der Fall ist, bis Sie selbst eine Zeitzone angeben –, übernimmt das Programm die genaue Zeit vom System, sodass die Nacht und alle Uhren in jeder Zeitzone und über jeden Wechsel zur und von der Sommerzeit hinweg stimmen; die Liste und „Sommerzeit“ sind dann ausgegraut und zeigen die Zeitzone der Liste, die der des Systems am nächsten kommt, und ob das System gerade Sommerzeit hat. Wählen Sie „OK“ bei angekreuztem Feld, um zur Zeitzone des Systems zurückzukehren, nachdem Sie eine eigene gewählt hatten.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>To state the zone yourself, clear the box, select the zone the computer&apos;s clock keeps, tick Daylight Savings Time while that clock is on summer time, and choose OK. The program then works out every time from the computer&apos;s clock and these two settings, so they must be right for the night and the clocks to be right, and you must tick or clear the box yourself when summer time begins or ends. The settings are saved at once.</source>
         <translation>Um die Zeitzone selbst anzugeben, entfernen Sie das Häkchen, wählen die Zeitzone, nach der die Uhr des Computers geht, kreuzen „Sommerzeit“ an, solange diese Uhr auf Sommerzeit steht, und wählen „OK“. Das Programm berechnet dann jede Uhrzeit aus der Uhr des Computers und diesen beiden Einstellungen; sie müssen also stimmen, damit die Nacht und die Uhren stimmen, und Sie müssen das Feld selbst ankreuzen bzw. das Häkchen entfernen, wenn die Sommerzeit beginnt oder endet. Die Einstellungen werden sofort gespeichert.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Date and Time Changed</source>
         <translation>Datum und Uhrzeit geändert</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>You started the system&apos;s date and time settings during this run. Choose Yes to open them once more and check the date and time, or No to end the program without them.</source>
         <translation>Sie haben seit dem Start des Programms die Datums- und Uhrzeiteinstellungen des Systems geöffnet. Wählen Sie „Ja“, um sie noch einmal zu öffnen und Datum und Uhrzeit zu prüfen, oder „Nein“, um das Programm zu beenden, ohne sie zu öffnen.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Help menu</source>
         <translation>Menü Hilfe</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Contents shows the contents of this help. How to Use Help explains the help window. About Orla Vex shows the program&apos;s name and version.</source>
         <translation>„Inhalt“ zeigt das Inhaltsverzeichnis dieser Hilfe. „Hilfe verwenden“ erklärt das Hilfefenster. „Über Orla Vex“ zeigt den Namen und die Version des Programms.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time menu</source>
         <translation>Menü Zeit</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks chooses the cities of the clocks ([[202|Clocks]]). Current Time Zone tells the program which zone the computer&apos;s clock keeps ([[203|Time Zone]]). Set Date / Time opens the system&apos;s date and time settings, after a warning.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>„Uhren“ wählt die Städte der Uhren ([[202|Uhren]]). „Aktuelle Zeitzone“ teilt dem Programm mit, nach welcher Zeitzone die Uhr des Computers geht ([[203|Zeitzone]]). „Datum/Uhrzeit einstellen“ öffnet nach einer Warnung die Datums- und Uhrzeiteinstellungen des Systems.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>File menu</source>
         <translation>Menü Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Exit ends Orla Vex. The window&apos;s place and size, the map features and the clocks are saved for the next start.</source>
         <translation>„Beenden“ beendet Orla Vex. Position und Größe des Fensters, die Kartenelemente und die Uhren werden für den nächsten Start gespeichert.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display menu</source>
         <translation>Menü Anzeige</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Map Features (Ctrl+M or Enter) switches the map&apos;s lines, borders, date line and clocks on and off ([[100|Map Features]]). Colors (Ctrl+C) sets the day and night colours ([[200|Colors]]).</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>„Kartenelemente“ (Strg+M oder Eingabetaste) schaltet die Gradlinien, Grenzen, Datumsgrenze und Uhren der Karte ein und aus ([[100|Kartenelemente]]). „Farben“ (Strg+C) legt die Farben für Tag und Nacht fest ([[200|Farben]]).</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Using Orla Vex</source>
         <translation>Orla Vex verwenden</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 while a menu or a dialog is open for help on it; F1 in the main window shows the contents of this help.</source>
         <translation>Drücken Sie F1, während ein Menü oder ein Dialog geöffnet ist, um Hilfe dazu zu erhalten; F1 im Hauptfenster zeigt das Inhaltsverzeichnis dieser Hilfe.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The settings file OVEX.INI lives in the settings directory, normally ~/.config/orlavex. The window&apos;s place and size, the map features and the clocks are written when the program ends; the colours and the time zone when their dialogs are confirmed.</source>
         <translation>Die Einstellungsdatei OVEX.INI liegt im Einstellungsordner, normalerweise ~/.config/orlavex. Position und Größe des Fensters, die Kartenelemente und die Uhren werden beim Beenden des Programms geschrieben, die Farben und die Zeitzone, sobald ihre Dialoge bestätigt werden.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>How to Use Help</source>
         <translation>Hilfe verwenden</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The help window shows one page at a time. Underlined words are links: click one to go to the page it names.</source>
         <translation>Das Hilfefenster zeigt jeweils eine Seite. Unterstrichene Wörter sind Verweise: Klicken Sie auf einen, um zu der Seite zu gelangen, die er nennt.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Back returns to the page you saw before. Contents shows the contents page of the help file you are reading. Close closes the help window; it also closes when the program that opened it ends.</source>
         <translation>„Zurück“ kehrt zur zuvor angezeigten Seite zurück. „Inhalt“ zeigt die Inhaltsseite der Hilfedatei, die Sie gerade lesen. „Schließen“ schließt das Hilfefenster; es schließt sich auch, wenn das Programm endet, das es geöffnet hat.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 in a program&apos;s dialog or open menu for help on it.</source>
         <translation>Drücken Sie in einem Dialog oder geöffneten Menü eines Programms F1, um Hilfe dazu zu erhalten.</translation>
     </message>
@@ -522,44 +432,35 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/help/HelpEngine.cpp" line="+50"/>
-        <location line="+95"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-91"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>The help file %1 could not be found.</source>
         <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Help - %1</source>
         <extracomment>The help window&apos;s title: %1 is the page&apos;s title.</extracomment>
         <translation>Hilfe - %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The help file %1 has no topic %2.</source>
         <translation>Die Hilfedatei %1 enthält kein Thema %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The help file %1 has no contents page.</source>
         <translation>Die Hilfedatei %1 hat keine Inhaltsseite.</translation>
     </message>
@@ -567,13 +468,11 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>Manual</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+14"/>
         <source>draw the Orla Vex map to a picture</source>
         <extracomment>The one-line summary of the manual page orlavex-render.1.in.</extracomment>
         <translation>die Karte von Orla Vex als Bild zeichnen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world clock with a map of day and night</source>
         <extracomment>The one-line summary of the manual page orlavex.1.in.</extracomment>
         <translation>Weltuhr mit einer Karte von Tag und Nacht</translation>
@@ -582,52 +481,43 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
         <translation>%1 N</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 S</source>
         <translation>%1 S</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
         <translation>%1 O</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
         <translation>Die Sonne steht senkrecht über %1, %2, und am linken und rechten Rand liegt bei %3 die örtliche Mitternacht.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
         <translation>Die Sonne steht senkrecht über %1, %2, am linken und rechten Rand liegt bei %3 die örtliche Mitternacht, und westlich der Datumsgrenze ist %4, östlich davon %5.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
         <translation>Die Karte markiert %1.</translation>
@@ -636,77 +526,62 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>MapOptDlg</name>
     <message>
-        <location filename="../resources/MapOptDlg.cpp" line="+15"/>
         <source>No Features</source>
         <translation>Keine Elemente</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cities</source>
         <translation>Städte</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Latitude / Longitude Lines</source>
         <translation>Breiten- und Längengrade</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Borders</source>
         <translation>Staatsgrenzen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Dateline</source>
         <translation>Datumsgrenze</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks</source>
         <translation>Uhren</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Twilight</source>
         <translation>Dämmerung</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Day of Week</source>
         <translation>Wochentag</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dateline</source>
         <translation>Datumsgrenze</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Map Features</source>
         <translation>Kartenelemente</translation>
     </message>
@@ -714,70 +589,57 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../resources/MenuTable.cpp" line="+18"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Map Features...	CTRL+M</source>
         <extracomment>The shortcut after the tab stays CTRL+M.</extracomment>
         <translation>&amp;Kartenelemente...	CTRL+M</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Colors...	CTRL+C</source>
         <extracomment>The shortcut after the tab stays CTRL+C.</extracomment>
         <translation>&amp;Farben...	CTRL+C</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Clocks...</source>
         <translation>&amp;Uhren...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Current Time &amp;Zone...</source>
         <translation>Aktuelle &amp;Zeitzone...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Set Date / Time...</source>
         <translation>Datum/Uhrzeit &amp;einstellen...</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Contents	F1</source>
         <extracomment>The shortcut after the tab stays F1.</extracomment>
         <translation>&amp;Inhalt	F1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;How to Use Help</source>
         <translation>Hilfe &amp;verwenden</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About Orla Vex...</source>
         <translation>Ü&amp;ber Orla Vex...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Display</source>
         <translation>&amp;Anzeige</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Time</source>
         <translation>&amp;Zeit</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -785,32 +647,26 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>OneCityDlg</name>
     <message>
-        <location filename="../resources/OneCityDlg.cpp" line="+19"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;None</source>
         <translation>&amp;Keine</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Choose City</source>
         <translation>Stadt wählen</translation>
     </message>
     <message>
-        <location filename="../dialogs/TOneCityDlg.cpp" line="+41"/>
         <source>Search for a city, a region or a country</source>
         <translation>Nach Stadt, Region oder Land suchen</translation>
     </message>
@@ -818,7 +674,6 @@ geändert. Möchten Sie sie prüfen?</translation>
 <context>
     <name>RenderHelp</name>
     <message>
-        <location filename="../tools/render/RenderOptions.cpp" line="+100"/>
         <source>Usage: orlavex-render [options]
 Draws the Orla Vex main window offscreen, with the settings of the settings
 directory, at a given size and moment, and saves its client area as a picture.
@@ -884,256 +739,207 @@ Karte gibt.
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../resources/StringTable.cpp" line="+22"/>
         <source>Sunday</source>
         <extracomment>Weekday on the map&apos;s date line. At most 13 characters.</extracomment>
         <translation>Sonntag</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Monday</source>
         <translation>Montag</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuesday</source>
         <translation>Dienstag</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Wednesday</source>
         <translation>Mittwoch</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thursday</source>
         <translation>Donnerstag</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Friday</source>
         <translation>Freitag</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Saturday</source>
         <translation>Samstag</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>New Zealand Standard Time (UTC+12)</source>
         <extracomment>Time-zone name with its offset from UTC, as people write it. At most 39 characters.</extracomment>
         <translation>Neuseeland-Normalzeit (UTC+12)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Solomon Islands Time (UTC+11)</source>
         <translation>Salomonen-Zeit (UTC+11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Chamorro Standard Time (UTC+10)</source>
         <translation>Chamorro-Normalzeit (UTC+10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Australian Central Time (UTC+9:30)</source>
         <translation>Zentralaustralische Zeit (UTC+9:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Japan Standard Time (UTC+9)</source>
         <translation>Japanische Normalzeit (UTC+9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Moluccas Time (UTC+8:30)</source>
         <translation>Molukken-Zeit (UTC+8:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>China Standard Time (UTC+8)</source>
         <translation>Chinesische Normalzeit (UTC+8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Java Time (UTC+7:30)</source>
         <translation>Java-Zeit (UTC+7:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Western Indonesia Time (UTC+7)</source>
         <translation>Westindonesische Zeit (UTC+7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Myanmar Time (UTC+6:30)</source>
         <translation>Myanmar-Zeit (UTC+6:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Omsk Time (UTC+6)</source>
         <translation>Omsker Zeit (UTC+6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>India Standard Time (UTC+5:30)</source>
         <translation>Indische Normalzeit (UTC+5:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Yekaterinburg Time (UTC+5)</source>
         <translation>Jekaterinburger Zeit (UTC+5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Afghanistan Time (UTC+4:30)</source>
         <translation>Afghanistan-Zeit (UTC+4:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samara Time (UTC+4)</source>
         <translation>Samara-Zeit (UTC+4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Iran Standard Time (UTC+3:30)</source>
         <translation>Iranische Normalzeit (UTC+3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Arabia Standard Time (UTC+3)</source>
         <translation>Arabische Normalzeit (UTC+3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern European Time (UTC+2)</source>
         <translation>Osteuropäische Zeit (UTC+2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central European Time (UTC+1)</source>
         <translation>Mitteleuropäische Zeit (UTC+1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Greenwich Mean Time (UTC)</source>
         <translation>Mittlere Greenwich-Zeit (UTC)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cape Verde Time (UTC-1)</source>
         <translation>Kap-Verde-Zeit (UTC-1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fernando de Noronha Time (UTC-2)</source>
         <translation>Fernando-de-Noronha-Zeit (UTC-2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Brasília Time (UTC-3)</source>
         <translation>Brasília-Zeit (UTC-3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Newfoundland Standard Time (UTC-3:30)</source>
         <translation>Neufundland-Normalzeit (UTC-3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Atlantic Standard Time (UTC-4)</source>
         <translation>Atlantik-Normalzeit (UTC-4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern Standard Time (UTC-5)</source>
         <translation>Ostküsten-Normalzeit (UTC-5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central Standard Time (UTC-6)</source>
         <translation>Zentral-Normalzeit (UTC-6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Mountain Standard Time (UTC-7)</source>
         <translation>Rocky-Mountain-Normalzeit (UTC-7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Pacific Standard Time (UTC-8)</source>
         <translation>Westküsten-Normalzeit (UTC-8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alaska Standard Time (UTC-9)</source>
         <translation>Alaska-Normalzeit (UTC-9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hawaii-Aleutian Standard Time (UTC-10)</source>
         <translation>Hawaii-Aleuten-Normalzeit (UTC-10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Old Hawaii Time (UTC-10:30)</source>
         <translation>Alte Hawaii-Zeit (UTC-10:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samoa Standard Time (UTC-11)</source>
         <translation>Samoa-Normalzeit (UTC-11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>International Date Line West (UTC-12)</source>
         <translation>Westlich der Datumsgrenze (UTC-12)</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>This opens the system&apos;s date and time settings to change the date and time.</source>
         <extracomment>Set Date/Time warning. At most 79 characters.</extracomment>
         <translation>Dies öffnet die Systemeinstellungen, um Datum und Uhrzeit zu ändern.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Cannot start a date and time tool (tried %1). Set ORLAVEX_DATETIME_TOOL to the command line of the one to use.</source>
         <extracomment>%1 is the command, or the list of commands, tried. Keep ORLAVEX_DATETIME_TOOL as it is. At most 199 characters.</extracomment>
         <translation>Es konnte kein Programm für Datum und Uhrzeit gestartet werden (versucht: %1). Setzen Sie ORLAVEX_DATETIME_TOOL auf die Befehlszeile des gewünschten Programms.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>No Timers Available - Program will terminate</source>
         <extracomment>At most 119 characters.</extracomment>
         <translation>Keine Zeitgeber verfügbar – das Programm wird beendet</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Not enough memory to run Orla Vex.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Nicht genügend Speicher, um Orla Vex auszuführen.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Default</source>
         <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Yes</source>
         <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No</source>
         <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex kann auf dieser Systemversion nicht ausgeführt werden.</translation>
@@ -1147,37 +953,30 @@ Karte gibt.
 <context>
     <name>TimeZoneDlg</name>
     <message>
-        <location filename="../resources/TimeZoneDlg.cpp" line="+15"/>
         <source>&amp;Use the system&apos;s time zone</source>
         <translation>&amp;Systemzeitzone verwenden</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Daylight Savings Time</source>
         <translation>Sommerzeit</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Select Your Time Zone:</source>
         <translation>Wählen Sie Ihre Zeitzone:</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Time Zone</source>
         <translation>Zeitzone</translation>
     </message>

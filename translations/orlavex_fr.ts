@@ -4,38 +4,31 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../dialogs/TAboutDlg.cpp" line="+21"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Runs on %1.</source>
         <extracomment>%1 names the window-system library and its version.</extracomment>
         <translation>Fonctionne avec %1.</translation>
     </message>
     <message>
-        <location filename="../resources/AboutDlg.cpp" line="+16"/>
         <source>World clock for Linux</source>
         <translation>Horloge mondiale pour Linux</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>A world map of day and night, with the time of cities.</source>
         <translation>Une carte du monde avec le jour et la nuit, et l&apos;heure des villes.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Free software under the MIT licence.</source>
         <translation>Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>About Orla Vex</source>
         <translation>À propos d&apos;Orla Vex</translation>
     </message>
@@ -43,37 +36,31 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+15"/>
         <source>See day and night on a map of the world</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
         <translation>Voir le jour et la nuit sur une carte du monde</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Orla Vex is a world clock. Its window shows a map of the whole world on which the half of the earth that is in night is darkened, turned so that the sun stands in the middle and local midnight lies at the left and right edges. It repaints itself every 15 seconds.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Orla Vex est une horloge mondiale. Sa fenêtre montre une carte du monde entier sur laquelle la moitié de la Terre plongée dans la nuit est assombrie&#xa0;; la carte est tournée de sorte que le soleil soit au milieu et que minuit local tombe sur les bords gauche et droit. Elle se redessine toutes les 15 secondes.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Along the bottom of the window a strip of up to twelve small clocks shows the local time of chosen cities, with their daylight-saving rules. The map can show national borders, latitude and longitude lines, and the international date line with the date on either side. All its data is built in; it needs no network.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>En bas de la fenêtre, une bande comptant jusqu&apos;à douze petites horloges indique l&apos;heure locale des villes choisies, selon leurs règles d&apos;heure d&apos;été. La carte peut afficher les frontières nationales, les lignes de latitude et de longitude, ainsi que la ligne de changement de date avec la date de part et d&apos;autre. Toutes les données sont intégrées au programme&#xa0;; aucune connexion réseau n&apos;est nécessaire.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>horloge</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>time zone</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>fuseau horaire</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world map</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>carte du monde</translation>
@@ -82,7 +69,6 @@
 <context>
     <name>CheckTimeDlg</name>
     <message>
-        <location filename="../resources/CheckTimeDlg.cpp" line="+15"/>
         <source>Warning!  You may have changed the
 system date and time.
 Do you want to check them?</source>
@@ -92,22 +78,18 @@ changé la date et l&apos;heure système.
 Voulez-vous les vérifier&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Yes</source>
         <translation>&amp;Oui</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Date and Time Changed</source>
         <translation>Date et heure modifiées</translation>
     </message>
@@ -115,60 +97,49 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>ClockDlg</name>
     <message>
-        <location filename="../resources/ClockDlg.cpp" line="+27"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Daylight Savings</source>
         <translation>Heure d&apos;été</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City</source>
         <translation>Ville</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clock</source>
         <translation>Horloge</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Specify Clocks</source>
         <translation>Définir les horloges</translation>
     </message>
     <message>
-        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
         <translation>Choisir la ville de l&apos;horloge %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s city text; %1 is the clock&apos;s number.</extracomment>
         <translation>Ville de l&apos;horloge %1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
         <translation>Heure d&apos;été de l&apos;horloge %1</translation>
     </message>
     <message>
-        <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
         <translation>Aucune</translation>
@@ -177,52 +148,42 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>ColorDlg</name>
     <message>
-        <location filename="../resources/ColorDlg.cpp" line="+17"/>
         <source>Text Background</source>
         <translation>Fond du texte</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Night</source>
         <translation>Nuit</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Color</source>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <location filename="../dialogs/TColorDlg.cpp" line="+57"/>
         <source>Day intensity, from 0 (dark) at the top to 255 (bright) at the bottom</source>
         <translation>Intensité du jour, de 0 (sombre) en haut à 255 (clair) en bas</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Night mask, from 0 (black) at the top to 255 (no shading) at the bottom</source>
         <translation>Masque de nuit, de 0 (noir) en haut à 255 (sans ombrage) en bas</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Preview: sea and land by day on the left (day intensity %1 of 255), by night on the right (night mask %2, night intensity %3)</source>
         <extracomment>What a screen reader says of the preview: %1 is the day intensity, %2 the night mask, %3 the night intensity.</extracomment>
         <translation>Aperçu&#xa0;: la mer et la terre de jour à gauche (intensité du jour %1 sur 255), de nuit à droite (masque de nuit %2, intensité de la nuit %3)</translation>
@@ -231,12 +192,10 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/main.cpp" line="+19"/>
         <source>Orla Vex, a world clock: a map of day and night and the time of chosen cities.</source>
         <translation>Orla Vex, horloge mondiale&#xa0;: carte du jour et de la nuit, heure de vos villes.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>  ORLAVEX_DATETIME_TOOL  The command line that Time, Set Date / Time starts
                          instead of the desktop&apos;s date-and-time settings.
   ORLAVEX_HELP_PATH      Folders, separated by colons, searched first for
@@ -250,12 +209,10 @@ Voulez-vous les vérifier&#xa0;?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/system/CommandLine.cpp" line="+31"/>
         <source>Usage: %1 [--help] [--version]</source>
         <translation>Utilisation&#xa0;: %1 [--help] [--version]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Options:
   -h, --help     Shows this help and exits.
   -v, --version  Shows the version and exits.
@@ -267,7 +224,6 @@ Voulez-vous les vérifier&#xa0;?</translation>
 </translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Environment:</source>
         <translation>Environnement&#xa0;:</translation>
     </message>
@@ -275,25 +231,21 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="-18"/>
         <source>Orla Vex</source>
         <extracomment>The desktop entry&apos;s Name.</extracomment>
         <translation>Orla Vex</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>World Clock</source>
         <extracomment>The desktop entry&apos;s GenericName.</extracomment>
         <translation>Horloge mondiale</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>See where it is day and night on a map of the world, and the time of chosen cities</source>
         <extracomment>The desktop entry&apos;s Comment.</extracomment>
         <translation>Voir où il fait jour et où il fait nuit sur une carte du monde, et l&apos;heure des villes choisies</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock;time;time zone;world;map;night;sun;daylight;</source>
         <extracomment>The desktop entry&apos;s Keywords. Search words separated by semicolons, with one at the end.</extracomment>
         <translation>horloge;heure;fuseau horaire;monde;carte;nuit;soleil;lumière du jour;jour;planisphère;</translation>
@@ -302,218 +254,176 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="sources/HelpTexts.cpp" line="+6"/>
         <source>Orla Vex Help</source>
         <translation>Aide d&apos;Orla Vex</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Orla Vex shows a map of the whole world with the part of the earth that is in night darkened. The map is turned so that the sun stands in the middle of the window: local midnight lies at its left and right edges. It repaints itself every 15 seconds and whenever the system time, the window size or the regional settings change.</source>
         <translation>Orla Vex affiche une carte du monde entier sur laquelle la partie de la Terre plongée dans la nuit est assombrie. La carte est tournée de sorte que le soleil se trouve au milieu de la fenêtre&#xa0;: minuit local tombe sur ses bords gauche et droit. Elle se redessine toutes les 15 secondes, ainsi qu&apos;à chaque changement de l&apos;heure du système, de la taille de la fenêtre ou des paramètres régionaux.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Along the bottom of the window a strip of up to twelve clocks shows the local time of chosen cities. A small white oval at the top right of a clock means that its city is on daylight-saving time.</source>
         <translation>En bas de la fenêtre, une bande comptant jusqu&apos;à douze horloges indique l&apos;heure locale des villes choisies. Un petit ovale blanc en haut à droite d&apos;une horloge signifie que sa ville est à l&apos;heure d&apos;été.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Menus: [[302|File]], [[303|Display]], [[301|Time]], [[300|Help]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Menus&#xa0;: [[302|Fichier]], [[303|Affichage]], [[301|Heure]], [[300|Aide]].</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dialogs: [[100|Map Features]], [[200|Colors]], [[202|Clocks]], [[105|Choose City]], [[203|Time Zone]], [[204|Date and Time Changed]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Boîtes de dialogue&#xa0;: [[100|Éléments de la carte]], [[200|Couleurs]], [[202|Horloges]], [[105|Choisir une ville]], [[203|Fuseau horaire]], [[204|Date et heure modifiées]].</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Settings are kept in OVEX.INI in the settings directory and restored at the next start: see [[400|Using Orla Vex]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Les paramètres sont enregistrés dans OVEX.INI, dans le dossier de configuration, et restaurés au démarrage suivant&#xa0;: voir [[400|Utilisation d&apos;Orla Vex]].</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Map Features</source>
         <translation>Éléments de la carte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Map Features dialog switches the map&apos;s features on and off: latitude and longitude lines, international borders, the international date line and the clock strip.</source>
         <translation>La boîte de dialogue Éléments de la carte active ou désactive les éléments de la carte&#xa0;: lignes de latitude et de longitude, frontières internationales, ligne de changement de date et bande des horloges.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>With the date line switched on, a label stands on either side of it at the top of the map. Choose Date to show the calendar date that holds on each side, or Day of Week to show the weekday.</source>
         <translation>Lorsque la ligne de changement de date est affichée, une étiquette se trouve de chaque côté de celle-ci, en haut de la carte. Choisissez Date pour afficher la date du calendrier en vigueur de chaque côté, ou Jour de la semaine pour afficher le jour.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
         <translation>Villes marque sur la carte la ville de chaque horloge&#xa0;: un petit point blanc à l&apos;emplacement de la ville, avec l&apos;étiquette de l&apos;horloge à côté, dessinés par-dessus la nuit pour n&apos;être jamais assombris, l&apos;étiquette étant posée sur un cadre sombre lorsque Fond du texte est coché dans la boîte de dialogue Couleurs. Une étiquette se place à droite de son point, ou à gauche, au-dessus ou au-dessous de celui-ci lorsque cette place est prise ou que l&apos;étiquette sortirait de la carte&#xa0;; une étiquette qui ne trouve de place nulle part est omise, et son point reste affiché. Les marques suivent la rotation de la carte&#xa0;: une ville située au bord gauche ou droit est montrée en entier au bord où elle se trouve.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No Features hides every feature and the clocks at once; the other switches are then disabled. OK redraws the map with the new choices; Cancel leaves everything as it was. The choices are saved when the program ends.</source>
         <translation>Aucun élément masque d&apos;un coup tous les éléments et les horloges&#xa0;; les autres cases sont alors désactivées. OK redessine la carte avec les nouveaux choix&#xa0;; Annuler laisse tout en l&apos;état. Les choix sont enregistrés à la fermeture du programme.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Choose City</source>
         <translation>Choisir une ville</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Choose City dialog lists the cities whose time a clock can show: the cities of the world of 15,000 people or more, every capital, and a city for every time zone. Type in the search field above the list to find a city by its name, its region or its country; letter case and accents do not matter. The list shows the best matches first, names that begin with what you typed before the others, larger places first, and the first match is selected, so Enter gives it to the clock; the Down key moves into the list. Select a city and choose OK to give it to the clock, or choose None to take the clock away. Cancel leaves the clock as it was. The clock shows the city&apos;s name up to its first comma.</source>
         <translation>La boîte de dialogue Choisir une ville liste les villes dont une horloge peut indiquer l&apos;heure&#xa0;: les villes du monde de 15&#xa0;000 habitants ou plus, toutes les capitales et une ville pour chaque fuseau horaire. Tapez dans le champ de recherche au-dessus de la liste pour trouver une ville par son nom, sa région ou son pays&#xa0;; la casse et les accents sont sans importance. La liste présente d&apos;abord les meilleures correspondances, les noms qui commencent par ce que vous avez tapé avant les autres, les localités les plus grandes en premier, et la première correspondance est sélectionnée, si bien qu&apos;Entrée l&apos;attribue à l&apos;horloge&#xa0;; la touche Bas permet d&apos;entrer dans la liste. Sélectionnez une ville et choisissez OK pour l&apos;attribuer à l&apos;horloge, ou choisissez Aucune pour retirer l&apos;horloge. Annuler laisse l&apos;horloge telle qu&apos;elle était. L&apos;horloge affiche le nom de la ville jusqu&apos;à sa première virgule.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Colors</source>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Color dialog sets the brightness of the map by day and the darkness of the night.</source>
         <translation>La boîte de dialogue Couleurs règle la luminosité de la carte de jour et l&apos;obscurité de la nuit.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The left scroll bar sets the day intensity: the sea, the lakes and the land are drawn in blue and green of that brightness. The right scroll bar sets the night mask: the higher it is, the less the night darkens the map. The preview between them shows the sea and land by day and by night as you move the bars.</source>
         <translation>La barre de défilement de gauche règle l&apos;intensité du jour&#xa0;: la mer, les lacs et la terre sont dessinés en bleu et en vert de cette luminosité. La barre de droite règle le masque de nuit&#xa0;: plus il est élevé, moins la nuit assombrit la carte. L&apos;aperçu placé entre les deux montre la mer et la terre de jour et de nuit à mesure que vous déplacez les barres.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>From the keyboard: Tab moves from one bar to the other; the arrow keys move a bar by one, Page Up and Page Down by ten, Home and End to 0 and 255.</source>
         <translation>Au clavier&#xa0;: Tab passe d&apos;une barre à l&apos;autre&#xa0;; les touches fléchées déplacent une barre d&apos;une unité, Page précédente et Page suivante de dix, Début et Fin jusqu&apos;à 0 et 255.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Text Background puts the date-line labels and the title on dark boxes, so that they stay readable on light colours. OK applies and saves the colours at once.</source>
         <translation>Fond du texte place les étiquettes de la ligne de changement de date et le titre sur des cadres sombres, pour qu&apos;ils restent lisibles sur des couleurs claires. OK applique et enregistre aussitôt les couleurs.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clocks</source>
         <translation>Horloges</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Specify Clocks dialog chooses the cities of the twelve clocks along the bottom of the window.</source>
         <translation>La boîte de dialogue Définir les horloges choisit les villes des douze horloges situées en bas de la fenêtre.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Each row is one clock. Its button opens [[105|Choose City]] to pick the clock&apos;s city, or to clear it. The drop-down list beside it decides how the clock treats daylight-saving time: Default follows the city&apos;s own rule, Yes always adds an hour, No never does.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Chaque ligne correspond à une horloge. Son bouton ouvre [[105|Choisir une ville]] pour choisir la ville de l&apos;horloge ou pour la retirer. La liste déroulante à côté détermine comment l&apos;horloge traite l&apos;heure d&apos;été&#xa0;: Par défaut suit la règle propre à la ville, Oui ajoute toujours une heure, Non jamais.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
         <translation>OK retient les nouvelles villes&#xa0;; les horloges sont enregistrées à la fermeture du programme. Une horloge sans ville n&apos;est pas affichée.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time Zone</source>
         <translation>Fuseau horaire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Time Zone dialog tells Orla Vex how to read the computer&apos;s clock. With Use the system&apos;s time zone ticked, as it is until you state a zone yourself, the program takes the exact time from the system, so the night and every clock are right in any zone and across every change to and from summer time; the list and Daylight Savings Time are then greyed and show the zone of the list nearest the system&apos;s, and whether the system is on summer time. Choose OK with the box ticked to go back to the system&apos;s time zone after you had chosen one of your own.</source>
         <translation>La boîte de dialogue Fuseau horaire indique à Orla Vex comment lire l&apos;horloge de l&apos;ordinateur. Lorsque la case Utiliser le fuseau horaire du système est cochée, ce qui est le cas tant que vous n&apos;avez pas indiqué vous-même un fuseau, le programme obtient l&apos;heure exacte du système&#xa0;: la nuit et toutes les horloges sont donc justes dans n&apos;importe quel fuseau et à chaque passage à l&apos;heure d&apos;été ou à l&apos;heure d&apos;hiver&#xa0;; la liste et Heure d&apos;été sont alors grisées et indiquent le fuseau de la liste le plus proche de celui du système, et si le système est à l&apos;heure d&apos;été. Choisissez OK avec la case cochée pour revenir au fuseau horaire du système après en avoir choisi un vous-même.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>To state the zone yourself, clear the box, select the zone the computer&apos;s clock keeps, tick Daylight Savings Time while that clock is on summer time, and choose OK. The program then works out every time from the computer&apos;s clock and these two settings, so they must be right for the night and the clocks to be right, and you must tick or clear the box yourself when summer time begins or ends. The settings are saved at once.</source>
         <translation>Pour indiquer vous-même le fuseau, décochez la case, sélectionnez le fuseau que suit l&apos;horloge de l&apos;ordinateur, cochez Heure d&apos;été tant que cette horloge est à l&apos;heure d&apos;été, et choisissez OK. Le programme calcule alors toutes les heures à partir de l&apos;horloge de l&apos;ordinateur et de ces deux réglages&#xa0;: ils doivent donc être justes pour que la nuit et les horloges le soient, et vous devez cocher ou décocher vous-même la case au début et à la fin de l&apos;heure d&apos;été. Les réglages sont enregistrés aussitôt.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Date and Time Changed</source>
         <translation>Date et heure modifiées</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>You started the system&apos;s date and time settings during this run. Choose Yes to open them once more and check the date and time, or No to end the program without them.</source>
         <translation>Vous avez lancé les paramètres de date et d&apos;heure du système pendant cette session. Choisissez Oui pour les rouvrir et vérifier la date et l&apos;heure, ou Non pour quitter le programme sans les rouvrir.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Help menu</source>
         <translation>Menu Aide</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Contents shows the contents of this help. How to Use Help explains the help window. About Orla Vex shows the program&apos;s name and version.</source>
         <translation>Sommaire affiche le sommaire de cette aide. Utilisation de l&apos;aide explique la fenêtre d&apos;aide. À propos d&apos;Orla Vex affiche le nom et la version du programme.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time menu</source>
         <translation>Menu Heure</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks chooses the cities of the clocks ([[202|Clocks]]). Current Time Zone tells the program which zone the computer&apos;s clock keeps ([[203|Time Zone]]). Set Date / Time opens the system&apos;s date and time settings, after a warning.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Horloges choisit les villes des horloges ([[202|Horloges]]). Fuseau horaire actuel indique au programme quel fuseau suit l&apos;horloge de l&apos;ordinateur ([[203|Fuseau horaire]]). Régler la date et l&apos;heure ouvre les paramètres de date et d&apos;heure du système, après un avertissement.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>File menu</source>
         <translation>Menu Fichier</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Exit ends Orla Vex. The window&apos;s place and size, the map features and the clocks are saved for the next start.</source>
         <translation>Quitter ferme Orla Vex. La position et la taille de la fenêtre, les éléments de la carte et les horloges sont enregistrés pour le prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display menu</source>
         <translation>Menu Affichage</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Map Features (Ctrl+M or Enter) switches the map&apos;s lines, borders, date line and clocks on and off ([[100|Map Features]]). Colors (Ctrl+C) sets the day and night colours ([[200|Colors]]).</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Éléments de la carte (Ctrl+M ou Entrée) active ou désactive les lignes, les frontières, la ligne de changement de date et les horloges de la carte ([[100|Éléments de la carte]]). Couleurs (Ctrl+C) règle les couleurs du jour et de la nuit ([[200|Couleurs]]).</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Using Orla Vex</source>
         <translation>Utilisation d&apos;Orla Vex</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 while a menu or a dialog is open for help on it; F1 in the main window shows the contents of this help.</source>
         <translation>Appuyez sur F1 lorsqu&apos;un menu ou une boîte de dialogue est ouvert pour obtenir de l&apos;aide à son sujet&#xa0;; F1 dans la fenêtre principale affiche le sommaire de cette aide.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The settings file OVEX.INI lives in the settings directory, normally ~/.config/orlavex. The window&apos;s place and size, the map features and the clocks are written when the program ends; the colours and the time zone when their dialogs are confirmed.</source>
         <translation>Le fichier de configuration OVEX.INI se trouve dans le dossier de configuration, normalement ~/.config/orlavex. La position et la taille de la fenêtre, les éléments de la carte et les horloges y sont écrits à la fermeture du programme&#xa0;; les couleurs et le fuseau horaire, lors de la validation de leurs boîtes de dialogue.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>How to Use Help</source>
         <translation>Utilisation de l&apos;aide</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The help window shows one page at a time. Underlined words are links: click one to go to the page it names.</source>
         <translation>La fenêtre d&apos;aide affiche une page à la fois. Les mots soulignés sont des liens&#xa0;: cliquez sur l&apos;un d&apos;eux pour aller à la page qu&apos;il désigne.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Back returns to the page you saw before. Contents shows the contents page of the help file you are reading. Close closes the help window; it also closes when the program that opened it ends.</source>
         <translation>Précédent revient à la page consultée auparavant. Sommaire affiche la page de sommaire du fichier d&apos;aide que vous lisez. Fermer ferme la fenêtre d&apos;aide&#xa0;; elle se ferme aussi quand le programme qui l&apos;a ouverte se termine.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 in a program&apos;s dialog or open menu for help on it.</source>
         <translation>Appuyez sur F1 dans une boîte de dialogue ou un menu ouvert d&apos;un programme pour obtenir de l&apos;aide à son sujet.</translation>
     </message>
@@ -521,44 +431,35 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/help/HelpEngine.cpp" line="+50"/>
-        <location line="+95"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-91"/>
         <source>&amp;Back</source>
         <translation>&amp;Précédent</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>The help file %1 could not be found.</source>
         <translation>Le fichier d&apos;aide %1 est introuvable.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Help - %1</source>
         <extracomment>The help window&apos;s title: %1 is the page&apos;s title.</extracomment>
         <translation>Aide - %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The help file %1 has no topic %2.</source>
         <translation>Le fichier d&apos;aide %1 ne contient pas de rubrique %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The help file %1 has no contents page.</source>
         <translation>Le fichier d&apos;aide %1 n&apos;a pas de page de sommaire.</translation>
     </message>
@@ -566,13 +467,11 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>Manual</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+14"/>
         <source>draw the Orla Vex map to a picture</source>
         <extracomment>The one-line summary of the manual page orlavex-render.1.in.</extracomment>
         <translation>dessiner la carte d&apos;Orla Vex dans une image</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world clock with a map of day and night</source>
         <extracomment>The one-line summary of the manual page orlavex.1.in.</extracomment>
         <translation>horloge mondiale avec une carte du jour et de la nuit</translation>
@@ -581,52 +480,43 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
         <translation>%1 N</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 S</source>
         <translation>%1 S</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
         <translation>%1 E</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 W</source>
         <translation>%1 O</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
         <translation>Le soleil est au zénith au point %1, %2, et minuit local tombe à %3, le long des bords gauche et droit.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
         <translation>Le soleil est au zénith au point %1, %2, minuit local tombe à %3, le long des bords gauche et droit, et la ligne de changement de date sépare %4, à l&apos;ouest, de %5, à l&apos;est.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
         <translation>La carte indique %1.</translation>
@@ -635,77 +525,62 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>MapOptDlg</name>
     <message>
-        <location filename="../resources/MapOptDlg.cpp" line="+15"/>
         <source>No Features</source>
         <translation>Aucun élément</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cities</source>
         <translation>Villes</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Latitude / Longitude Lines</source>
         <translation>Lignes de latitude / longitude</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Borders</source>
         <translation>Frontières internationales</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Dateline</source>
         <translation>Ligne de changement de date</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks</source>
         <translation>Horloges</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Twilight</source>
         <translation>Crépuscule</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Day of Week</source>
         <translation>Jour de la semaine</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Show</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dateline</source>
         <translation>Changement de date</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Map Features</source>
         <translation>Éléments de la carte</translation>
     </message>
@@ -713,70 +588,57 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../resources/MenuTable.cpp" line="+18"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Map Features...	CTRL+M</source>
         <extracomment>The shortcut after the tab stays CTRL+M.</extracomment>
         <translation>É&amp;léments de la carte...	CTRL+M</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Colors...	CTRL+C</source>
         <extracomment>The shortcut after the tab stays CTRL+C.</extracomment>
         <translation>&amp;Couleurs...	CTRL+C</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Clocks...</source>
         <translation>&amp;Horloges...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Current Time &amp;Zone...</source>
         <translation>&amp;Fuseau horaire actuel...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Set Date / Time...</source>
         <translation>&amp;Régler la date et l&apos;heure...</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Contents	F1</source>
         <extracomment>The shortcut after the tab stays F1.</extracomment>
         <translation>&amp;Sommaire	F1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;How to Use Help</source>
         <translation>&amp;Utilisation de l&apos;aide</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About Orla Vex...</source>
         <translation>À &amp;propos d&apos;Orla Vex...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Display</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Time</source>
         <translation>&amp;Heure</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -784,32 +646,26 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>OneCityDlg</name>
     <message>
-        <location filename="../resources/OneCityDlg.cpp" line="+19"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;None</source>
         <translation>A&amp;ucune</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Choose City</source>
         <translation>Choisir une ville</translation>
     </message>
     <message>
-        <location filename="../dialogs/TOneCityDlg.cpp" line="+41"/>
         <source>Search for a city, a region or a country</source>
         <translation>Rechercher une ville, une région ou un pays</translation>
     </message>
@@ -817,7 +673,6 @@ Voulez-vous les vérifier&#xa0;?</translation>
 <context>
     <name>RenderHelp</name>
     <message>
-        <location filename="../tools/render/RenderOptions.cpp" line="+100"/>
         <source>Usage: orlavex-render [options]
 Draws the Orla Vex main window offscreen, with the settings of the settings
 directory, at a given size and moment, and saves its client area as a picture.
@@ -882,256 +737,207 @@ si l&apos;image ne peut pas être écrite ou s&apos;il n&apos;y a pas de carte p
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../resources/StringTable.cpp" line="+22"/>
         <source>Sunday</source>
         <extracomment>Weekday on the map&apos;s date line. At most 13 characters.</extracomment>
         <translation>Dimanche</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Monday</source>
         <translation>Lundi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuesday</source>
         <translation>Mardi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Wednesday</source>
         <translation>Mercredi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thursday</source>
         <translation>Jeudi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Friday</source>
         <translation>Vendredi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Saturday</source>
         <translation>Samedi</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>New Zealand Standard Time (UTC+12)</source>
         <extracomment>Time-zone name with its offset from UTC, as people write it. At most 39 characters.</extracomment>
         <translation>Heure normale néo-zélandaise (UTC+12)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Solomon Islands Time (UTC+11)</source>
         <translation>Heure des îles Salomon (UTC+11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Chamorro Standard Time (UTC+10)</source>
         <translation>Heure des Chamorro (UTC+10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Australian Central Time (UTC+9:30)</source>
         <translation>Heure d&apos;Australie centrale (UTC+9:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Japan Standard Time (UTC+9)</source>
         <translation>Heure normale du Japon (UTC+9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Moluccas Time (UTC+8:30)</source>
         <translation>Heure des Moluques (UTC+8:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>China Standard Time (UTC+8)</source>
         <translation>Heure normale de la Chine (UTC+8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Java Time (UTC+7:30)</source>
         <translation>Heure de Java (UTC+7:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Western Indonesia Time (UTC+7)</source>
         <translation>Heure de l&apos;Ouest indonésien (UTC+7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Myanmar Time (UTC+6:30)</source>
         <translation>Heure du Myanmar (UTC+6:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Omsk Time (UTC+6)</source>
         <translation>Heure d&apos;Omsk (UTC+6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>India Standard Time (UTC+5:30)</source>
         <translation>Heure normale de l&apos;Inde (UTC+5:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Yekaterinburg Time (UTC+5)</source>
         <translation>Heure d&apos;Iekaterinbourg (UTC+5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Afghanistan Time (UTC+4:30)</source>
         <translation>Heure de l&apos;Afghanistan (UTC+4:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samara Time (UTC+4)</source>
         <translation>Heure de Samara (UTC+4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Iran Standard Time (UTC+3:30)</source>
         <translation>Heure normale de l&apos;Iran (UTC+3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Arabia Standard Time (UTC+3)</source>
         <translation>Heure normale de l&apos;Arabie (UTC+3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern European Time (UTC+2)</source>
         <translation>Heure d&apos;Europe de l&apos;Est (UTC+2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central European Time (UTC+1)</source>
         <translation>Heure d&apos;Europe centrale (UTC+1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Greenwich Mean Time (UTC)</source>
         <translation>Heure moyenne de Greenwich (UTC)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cape Verde Time (UTC-1)</source>
         <translation>Heure du Cap-Vert (UTC-1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fernando de Noronha Time (UTC-2)</source>
         <translation>Heure de Fernando de Noronha (UTC-2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Brasília Time (UTC-3)</source>
         <translation>Heure de Brasilia (UTC-3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Newfoundland Standard Time (UTC-3:30)</source>
         <translation>Heure normale de Terre-Neuve (UTC-3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Atlantic Standard Time (UTC-4)</source>
         <translation>Heure normale de l&apos;Atlantique (UTC-4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern Standard Time (UTC-5)</source>
         <translation>Heure normale de l&apos;Est (UTC-5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central Standard Time (UTC-6)</source>
         <translation>Heure normale du Centre (UTC-6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Mountain Standard Time (UTC-7)</source>
         <translation>Heure normale des Rocheuses (UTC-7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Pacific Standard Time (UTC-8)</source>
         <translation>Heure normale du Pacifique (UTC-8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alaska Standard Time (UTC-9)</source>
         <translation>Heure normale de l&apos;Alaska (UTC-9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hawaii-Aleutian Standard Time (UTC-10)</source>
         <translation>Heure d&apos;Hawaï-Aléoutiennes (UTC-10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Old Hawaii Time (UTC-10:30)</source>
         <translation>Ancienne heure d&apos;Hawaï (UTC-10:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samoa Standard Time (UTC-11)</source>
         <translation>Heure normale des Samoa (UTC-11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>International Date Line West (UTC-12)</source>
         <translation>Ouest de la ligne de date (UTC-12)</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>This opens the system&apos;s date and time settings to change the date and time.</source>
         <extracomment>Set Date/Time warning. At most 79 characters.</extracomment>
         <translation>Ceci ouvre les paramètres de date et d&apos;heure du système pour les modifier.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Cannot start a date and time tool (tried %1). Set ORLAVEX_DATETIME_TOOL to the command line of the one to use.</source>
         <extracomment>%1 is the command, or the list of commands, tried. Keep ORLAVEX_DATETIME_TOOL as it is. At most 199 characters.</extracomment>
         <translation>Impossible de lancer un outil de réglage de la date et de l&apos;heure (essayé&#xa0;: %1). Définissez ORLAVEX_DATETIME_TOOL avec la ligne de commande de l&apos;outil à utiliser.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>No Timers Available - Program will terminate</source>
         <extracomment>At most 119 characters.</extracomment>
         <translation>Aucun minuteur disponible - Le programme va se terminer</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Not enough memory to run Orla Vex.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Mémoire insuffisante pour exécuter Orla Vex.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Default</source>
         <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
         <translation>Par défaut</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Yes</source>
         <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No</source>
         <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex ne peut pas fonctionner sur cette version du système.</translation>
@@ -1145,37 +951,30 @@ si l&apos;image ne peut pas être écrite ou s&apos;il n&apos;y a pas de carte p
 <context>
     <name>TimeZoneDlg</name>
     <message>
-        <location filename="../resources/TimeZoneDlg.cpp" line="+15"/>
         <source>&amp;Use the system&apos;s time zone</source>
         <translation>&amp;Utiliser le fuseau horaire du système</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Daylight Savings Time</source>
         <translation>Heure d&apos;été</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Select Your Time Zone:</source>
         <translation>Choisissez votre fuseau horaire&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Time Zone</source>
         <translation>Fuseau horaire</translation>
     </message>

@@ -4,38 +4,31 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../dialogs/TAboutDlg.cpp" line="+21"/>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Runs on %1.</source>
         <extracomment>%1 names the window-system library and its version.</extracomment>
         <translation>%1 で動作しています。</translation>
     </message>
     <message>
-        <location filename="../resources/AboutDlg.cpp" line="+16"/>
         <source>World clock for Linux</source>
         <translation>Linux 用の世界時計</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>A world map of day and night, with the time of cities.</source>
         <translation>昼と夜がわかる世界地図と、各都市の時刻。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Free software under the MIT licence.</source>
         <translation>MIT ライセンスのフリーソフトウェアです。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>About Orla Vex</source>
         <translation>Orla Vex について</translation>
     </message>
@@ -43,37 +36,31 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+15"/>
         <source>See day and night on a map of the world</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
         <translation>世界地図で昼と夜の地域を確認</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Orla Vex is a world clock. Its window shows a map of the whole world on which the half of the earth that is in night is darkened, turned so that the sun stands in the middle and local midnight lies at the left and right edges. It repaints itself every 15 seconds.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Orla Vex は世界時計です。ウィンドウには世界全体の地図が表示され、地球のうち夜になっている半分が暗く塗られます。地図は太陽が中央に来るようにずらして表示され、現地時刻の真夜中が左右の端に来ます。表示は 15 秒ごとに更新されます。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Along the bottom of the window a strip of up to twelve small clocks shows the local time of chosen cities, with their daylight-saving rules. The map can show national borders, latitude and longitude lines, and the international date line with the date on either side. All its data is built in; it needs no network.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>ウィンドウの下端には最大 12 個の小さな時計が並び、選んだ都市の現地時刻を夏時間の規則も含めて表示します。地図には国境、緯線と経線、そして国際日付変更線とその両側の日付を表示できます。必要なデータはすべて内蔵されているので、ネットワークは不要です。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>時計</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>time zone</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>タイムゾーン</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world map</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>世界地図</translation>
@@ -82,7 +69,6 @@
 <context>
     <name>CheckTimeDlg</name>
     <message>
-        <location filename="../resources/CheckTimeDlg.cpp" line="+15"/>
         <source>Warning!  You may have changed the
 system date and time.
 Do you want to check them?</source>
@@ -92,22 +78,18 @@ Do you want to check them?</source>
 日付と時刻を確認しますか?</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Yes</source>
         <translation>はい(&amp;Y)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;No</source>
         <translation>いいえ(&amp;N)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Date and Time Changed</source>
         <translation>日付と時刻の変更</translation>
     </message>
@@ -115,60 +97,49 @@ Do you want to check them?</source>
 <context>
     <name>ClockDlg</name>
     <message>
-        <location filename="../resources/ClockDlg.cpp" line="+27"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Daylight Savings</source>
         <translation>夏時間</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City</source>
         <translation>都市</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clock</source>
         <translation>時計</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Specify Clocks</source>
         <translation>時計の設定</translation>
     </message>
     <message>
-        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
         <translation>時計 %1 の都市を選択</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s city text; %1 is the clock&apos;s number.</extracomment>
         <translation>時計 %1 の都市</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
         <translation>時計 %1 の夏時間</translation>
     </message>
     <message>
-        <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
         <translation>なし</translation>
@@ -177,52 +148,42 @@ Do you want to check them?</source>
 <context>
     <name>ColorDlg</name>
     <message>
-        <location filename="../resources/ColorDlg.cpp" line="+17"/>
         <source>Text Background</source>
         <translation>文字の背景</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Day</source>
         <translation>昼</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Night</source>
         <translation>夜</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Color</source>
         <translation>色</translation>
     </message>
     <message>
-        <location filename="../dialogs/TColorDlg.cpp" line="+57"/>
         <source>Day intensity, from 0 (dark) at the top to 255 (bright) at the bottom</source>
         <translation>昼の明るさ。上端が 0 (暗い)、下端が 255 (明るい)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Night mask, from 0 (black) at the top to 255 (no shading) at the bottom</source>
         <translation>夜のマスク。上端が 0 (黒)、下端が 255 (陰なし)</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Preview: sea and land by day on the left (day intensity %1 of 255), by night on the right (night mask %2, night intensity %3)</source>
         <extracomment>What a screen reader says of the preview: %1 is the day intensity, %2 the night mask, %3 the night intensity.</extracomment>
         <translation>プレビュー: 左は昼の海と陸 (昼の明るさ %1/255)、右は夜の海と陸 (夜のマスク %2、夜の明るさ %3)</translation>
@@ -231,12 +192,10 @@ Do you want to check them?</source>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/main.cpp" line="+19"/>
         <source>Orla Vex, a world clock: a map of day and night and the time of chosen cities.</source>
         <translation>Orla Vex は世界時計です。昼と夜の地図と、選んだ都市の時刻を表示します。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>  ORLAVEX_DATETIME_TOOL  The command line that Time, Set Date / Time starts
                          instead of the desktop&apos;s date-and-time settings.
   ORLAVEX_HELP_PATH      Folders, separated by colons, searched first for
@@ -250,12 +209,10 @@ Do you want to check them?</source>
 </translation>
     </message>
     <message>
-        <location filename="../ui/system/CommandLine.cpp" line="+31"/>
         <source>Usage: %1 [--help] [--version]</source>
         <translation>使い方: %1 [--help] [--version]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Options:
   -h, --help     Shows this help and exits.
   -v, --version  Shows the version and exits.
@@ -267,7 +224,6 @@ Do you want to check them?</source>
 </translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Environment:</source>
         <translation>環境変数:</translation>
     </message>
@@ -275,25 +231,21 @@ Do you want to check them?</source>
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="-18"/>
         <source>Orla Vex</source>
         <extracomment>The desktop entry&apos;s Name.</extracomment>
         <translation>Orla Vex</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>World Clock</source>
         <extracomment>The desktop entry&apos;s GenericName.</extracomment>
         <translation>世界時計</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>See where it is day and night on a map of the world, and the time of chosen cities</source>
         <extracomment>The desktop entry&apos;s Comment.</extracomment>
         <translation>世界地図で昼と夜の地域を確かめ、選んだ都市の時刻を表示します</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock;time;time zone;world;map;night;sun;daylight;</source>
         <extracomment>The desktop entry&apos;s Keywords. Search words separated by semicolons, with one at the end.</extracomment>
         <translation>時計;時刻;タイムゾーン;世界;地図;夜;太陽;昼;世界時計;時差;</translation>
@@ -302,218 +254,176 @@ Do you want to check them?</source>
 <context>
     <name>Help</name>
     <message>
-        <location filename="sources/HelpTexts.cpp" line="+6"/>
         <source>Orla Vex Help</source>
         <translation>Orla Vex ヘルプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Orla Vex shows a map of the whole world with the part of the earth that is in night darkened. The map is turned so that the sun stands in the middle of the window: local midnight lies at its left and right edges. It repaints itself every 15 seconds and whenever the system time, the window size or the regional settings change.</source>
         <translation>Orla Vex は世界全体の地図を表示し、地球のうち夜になっている部分を暗くします。地図は太陽がウィンドウの中央に来るようにずらして表示され、現地時刻の真夜中がウィンドウの左右の端に来ます。表示は 15 秒ごとに更新されるほか、システムの時刻、ウィンドウのサイズ、地域の設定が変わったときにも更新されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Along the bottom of the window a strip of up to twelve clocks shows the local time of chosen cities. A small white oval at the top right of a clock means that its city is on daylight-saving time.</source>
         <translation>ウィンドウの下端には最大 12 個の時計が並び、選んだ都市の現地時刻を表示します。時計の右上にある小さな白い楕円は、その都市が夏時間であることを示します。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Menus: [[302|File]], [[303|Display]], [[301|Time]], [[300|Help]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>メニュー: [[302|ファイル]]、[[303|表示]]、[[301|時刻]]、[[300|ヘルプ]]。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dialogs: [[100|Map Features]], [[200|Colors]], [[202|Clocks]], [[105|Choose City]], [[203|Time Zone]], [[204|Date and Time Changed]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>ダイアログ: [[100|地図の表示項目]]、[[200|色]]、[[202|時計]]、[[105|都市の選択]]、[[203|タイムゾーン]]、[[204|日付と時刻の変更]]。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Settings are kept in OVEX.INI in the settings directory and restored at the next start: see [[400|Using Orla Vex]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>設定は設定ディレクトリの OVEX.INI に保存され、次回の起動時に復元されます。[[400|Orla Vex の使い方]]を参照してください。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Map Features</source>
         <translation>地図の表示項目</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Map Features dialog switches the map&apos;s features on and off: latitude and longitude lines, international borders, the international date line and the clock strip.</source>
         <translation>「地図の表示項目」ダイアログでは、緯線と経線、国境、国際日付変更線、時計の列といった地図の要素の表示・非表示を切り替えます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>With the date line switched on, a label stands on either side of it at the top of the map. Choose Date to show the calendar date that holds on each side, or Day of Week to show the weekday.</source>
         <translation>日付変更線を表示すると、地図の上端で日付変更線の両側にラベルが表示されます。それぞれの側の日付を表示するには「日付」を、曜日を表示するには「曜日」を選びます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
         <translation>「都市」をオンにすると、各時計の都市が地図上に示されます。都市の位置に小さな白い点が描かれ、その横に時計のラベルが表示されます。これらは夜の部分の上に描かれるので暗くなることはなく、「色」ダイアログで「文字の背景」をオンにすると、ラベルは暗いボックスの上に表示されます。ラベルは点の右側に置かれますが、そこがふさがっている場合や地図からはみ出す場合は、点の左、上、または下に置かれます。どこにも置く場所がないラベルは省略されますが、点は表示されたままです。印は地図の表示位置に合わせて移動します。左端または右端にある都市は、その都市がある側の端に欠けることなく表示されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No Features hides every feature and the clocks at once; the other switches are then disabled. OK redraws the map with the new choices; Cancel leaves everything as it was. The choices are saved when the program ends.</source>
         <translation>「すべて非表示」をオンにすると、すべての要素と時計がまとめて非表示になり、ほかのスイッチは無効になります。「OK」を押すと新しい選択で地図が描き直され、「キャンセル」を押すとすべて元のままになります。選択内容はプログラムの終了時に保存されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Choose City</source>
         <translation>都市の選択</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Choose City dialog lists the cities whose time a clock can show: the cities of the world of 15,000 people or more, every capital, and a city for every time zone. Type in the search field above the list to find a city by its name, its region or its country; letter case and accents do not matter. The list shows the best matches first, names that begin with what you typed before the others, larger places first, and the first match is selected, so Enter gives it to the clock; the Down key moves into the list. Select a city and choose OK to give it to the clock, or choose None to take the clock away. Cancel leaves the clock as it was. The clock shows the city&apos;s name up to its first comma.</source>
         <translation>「都市の選択」ダイアログには、時計に時刻を表示できる都市が一覧表示されます。人口 15,000 人以上の世界の都市、すべての首都、そして各タイムゾーンに 1 つずつの都市です。一覧の上の検索欄に入力すると、都市を名前、地域、国で探せます。大文字と小文字の違いやアクセント記号の有無は区別されません。一覧では、よく一致するもの、入力した文字で始まる名前、規模の大きい場所の順に並び、最初の候補が選択されるので、Enter キーを押すとその都市が時計に設定されます。下矢印キーで一覧に移動します。都市を選んで「OK」を押すと時計に設定され、「なし」を押すと時計が取り除かれます。「キャンセル」を押すと時計は元のままです。時計には、都市名のうち最初のコンマまでが表示されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Colors</source>
         <translation>色</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Color dialog sets the brightness of the map by day and the darkness of the night.</source>
         <translation>「色」ダイアログでは、昼の地図の明るさと夜の暗さを設定します。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The left scroll bar sets the day intensity: the sea, the lakes and the land are drawn in blue and green of that brightness. The right scroll bar sets the night mask: the higher it is, the less the night darkens the map. The preview between them shows the sea and land by day and by night as you move the bars.</source>
         <translation>左のスクロールバーで昼の明るさを設定します。海、湖、陸地がその明るさの青と緑で描かれます。右のスクロールバーで夜のマスクを設定します。値が大きいほど、夜の部分が暗くなりにくくなります。2 つのバーの間にあるプレビューには、バーの動きに合わせて昼と夜の海と陸が表示されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>From the keyboard: Tab moves from one bar to the other; the arrow keys move a bar by one, Page Up and Page Down by ten, Home and End to 0 and 255.</source>
         <translation>キーボードでは、Tab キーでもう一方のバーに移動します。矢印キーでバーを 1 ずつ、Page Up キーと Page Down キーで 10 ずつ動かし、Home キーと End キーで 0 と 255 に移動します。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Text Background puts the date-line labels and the title on dark boxes, so that they stay readable on light colours. OK applies and saves the colours at once.</source>
         <translation>「文字の背景」をオンにすると、日付変更線のラベルとタイトルが暗いボックスの上に表示され、明るい色でも読みやすくなります。「OK」を押すと色がすぐに適用され、保存されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clocks</source>
         <translation>時計</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Specify Clocks dialog chooses the cities of the twelve clocks along the bottom of the window.</source>
         <translation>「時計の設定」ダイアログでは、ウィンドウの下端に並ぶ 12 個の時計の都市を選びます。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Each row is one clock. Its button opens [[105|Choose City]] to pick the clock&apos;s city, or to clear it. The drop-down list beside it decides how the clock treats daylight-saving time: Default follows the city&apos;s own rule, Yes always adds an hour, No never does.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>各行が 1 つの時計です。行のボタンを押すと[[105|都市の選択]]が開き、時計の都市を選んだり解除したりできます。その横のドロップダウンリストでは、時計が夏時間をどう扱うかを決めます。「既定」はその都市の規則に従い、「はい」は常に 1 時間進め、「いいえ」は進めません。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
         <translation>「OK」を押すと新しい都市が設定されます。時計はプログラムの終了時に保存されます。都市が「なし」の時計は表示されません。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time Zone</source>
         <translation>タイムゾーン</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Time Zone dialog tells Orla Vex how to read the computer&apos;s clock. With Use the system&apos;s time zone ticked, as it is until you state a zone yourself, the program takes the exact time from the system, so the night and every clock are right in any zone and across every change to and from summer time; the list and Daylight Savings Time are then greyed and show the zone of the list nearest the system&apos;s, and whether the system is on summer time. Choose OK with the box ticked to go back to the system&apos;s time zone after you had chosen one of your own.</source>
         <translation>「タイムゾーン」ダイアログでは、コンピューターの時計をどう読み取るかを Orla Vex に指示します。「システムのタイムゾーンを使用」がオンのとき (自分でタイムゾーンを指定するまではオンです)、プログラムは正確な時刻をシステムから取得するので、どのタイムゾーンでも、夏時間の開始や終了をまたいでも、夜の部分とすべての時計が正しく表示されます。このとき一覧と「夏時間」は灰色表示になり、システムのタイムゾーンに最も近い一覧のタイムゾーンと、システムが夏時間かどうかを示します。自分でタイムゾーンを選んだ後でシステムのタイムゾーンに戻すには、このボックスをオンにして「OK」を押します。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>To state the zone yourself, clear the box, select the zone the computer&apos;s clock keeps, tick Daylight Savings Time while that clock is on summer time, and choose OK. The program then works out every time from the computer&apos;s clock and these two settings, so they must be right for the night and the clocks to be right, and you must tick or clear the box yourself when summer time begins or ends. The settings are saved at once.</source>
         <translation>タイムゾーンを自分で指定するには、このボックスをオフにし、コンピューターの時計が従っているタイムゾーンを選び、その時計が夏時間の間は「夏時間」をオンにして、「OK」を押します。するとプログラムはコンピューターの時計とこの 2 つの設定からすべての時刻を計算するため、夜の部分と時計を正しく表示するにはこれらの設定が正しくなければなりません。また、夏時間が始まるときと終わるときには、自分でボックスをオンまたはオフにする必要があります。設定はすぐに保存されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Date and Time Changed</source>
         <translation>日付と時刻の変更</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>You started the system&apos;s date and time settings during this run. Choose Yes to open them once more and check the date and time, or No to end the program without them.</source>
         <translation>今回の実行中に、システムの日付と時刻の設定を起動しました。「はい」を選ぶともう一度設定を開いて日付と時刻を確認でき、「いいえ」を選ぶと設定を開かずにプログラムを終了します。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Help menu</source>
         <translation>「ヘルプ」メニュー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Contents shows the contents of this help. How to Use Help explains the help window. About Orla Vex shows the program&apos;s name and version.</source>
         <translation>「目次」はこのヘルプの目次を表示します。「ヘルプの使い方」はヘルプウィンドウの使い方を説明します。「Orla Vex について」はプログラムの名前とバージョンを表示します。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time menu</source>
         <translation>「時刻」メニュー</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks chooses the cities of the clocks ([[202|Clocks]]). Current Time Zone tells the program which zone the computer&apos;s clock keeps ([[203|Time Zone]]). Set Date / Time opens the system&apos;s date and time settings, after a warning.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>「時計」では時計の都市を選びます ([[202|時計]])。「現在のタイムゾーン」では、コンピューターの時計が従っているタイムゾーンをプログラムに指示します ([[203|タイムゾーン]])。「日付と時刻の設定」は、警告を表示した後でシステムの日付と時刻の設定を開きます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>File menu</source>
         <translation>「ファイル」メニュー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Exit ends Orla Vex. The window&apos;s place and size, the map features and the clocks are saved for the next start.</source>
         <translation>「終了」で Orla Vex を終了します。ウィンドウの位置とサイズ、地図の表示項目、時計は次回の起動のために保存されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display menu</source>
         <translation>「表示」メニュー</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Map Features (Ctrl+M or Enter) switches the map&apos;s lines, borders, date line and clocks on and off ([[100|Map Features]]). Colors (Ctrl+C) sets the day and night colours ([[200|Colors]]).</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>「地図の表示項目」(Ctrl+M または Enter) では、地図の線、国境、日付変更線、時計の表示・非表示を切り替えます ([[100|地図の表示項目]])。「色」(Ctrl+C) では昼と夜の色を設定します ([[200|色]])。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Using Orla Vex</source>
         <translation>Orla Vex の使い方</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 while a menu or a dialog is open for help on it; F1 in the main window shows the contents of this help.</source>
         <translation>メニューやダイアログが開いているときに F1 キーを押すと、そのヘルプが表示されます。メインウィンドウで F1 キーを押すと、このヘルプの目次が表示されます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The settings file OVEX.INI lives in the settings directory, normally ~/.config/orlavex. The window&apos;s place and size, the map features and the clocks are written when the program ends; the colours and the time zone when their dialogs are confirmed.</source>
         <translation>設定ファイル OVEX.INI は設定ディレクトリ (通常は ~/.config/orlavex) にあります。ウィンドウの位置とサイズ、地図の表示項目、時計はプログラムの終了時に書き込まれ、色とタイムゾーンはそれぞれのダイアログで確定したときに書き込まれます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>How to Use Help</source>
         <translation>ヘルプの使い方</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The help window shows one page at a time. Underlined words are links: click one to go to the page it names.</source>
         <translation>ヘルプウィンドウには一度に 1 ページが表示されます。下線の付いた語はリンクです。クリックすると、その語が示すページに移動します。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Back returns to the page you saw before. Contents shows the contents page of the help file you are reading. Close closes the help window; it also closes when the program that opened it ends.</source>
         <translation>「戻る」で直前に見ていたページに戻ります。「目次」で、読んでいるヘルプファイルの目次ページを表示します。「閉じる」でヘルプウィンドウを閉じます。ヘルプウィンドウは、それを開いたプログラムが終了したときにも閉じます。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 in a program&apos;s dialog or open menu for help on it.</source>
         <translation>プログラムのダイアログや開いているメニューで F1 キーを押すと、そのヘルプが表示されます。</translation>
     </message>
@@ -521,44 +431,35 @@ Do you want to check them?</source>
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/help/HelpEngine.cpp" line="+50"/>
-        <location line="+95"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="-91"/>
         <source>&amp;Back</source>
         <translation>戻る(&amp;B)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Contents</source>
         <translation>目次(&amp;C)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>C&amp;lose</source>
         <translation>閉じる(&amp;L)</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>The help file %1 could not be found.</source>
         <translation>ヘルプファイル %1 が見つかりませんでした。</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Help - %1</source>
         <extracomment>The help window&apos;s title: %1 is the page&apos;s title.</extracomment>
         <translation>ヘルプ - %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The help file %1 has no topic %2.</source>
         <translation>ヘルプファイル %1 にトピック %2 がありません。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The help file %1 has no contents page.</source>
         <translation>ヘルプファイル %1 に目次ページがありません。</translation>
     </message>
@@ -566,13 +467,11 @@ Do you want to check them?</source>
 <context>
     <name>Manual</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+14"/>
         <source>draw the Orla Vex map to a picture</source>
         <extracomment>The one-line summary of the manual page orlavex-render.1.in.</extracomment>
         <translation>Orla Vex の地図を画像に描画する</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world clock with a map of day and night</source>
         <extracomment>The one-line summary of the manual page orlavex.1.in.</extracomment>
         <translation>昼と夜の地図を表示する世界時計</translation>
@@ -581,52 +480,43 @@ Do you want to check them?</source>
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
         <translation>北緯%1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 S</source>
         <translation>南緯%1</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
         <translation>東経%1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 W</source>
         <translation>西経%1</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
         <translation>太陽は%1、%2の真上にあり、左右の端にあたる%3が現地時刻の真夜中です。</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
         <translation>太陽は%1、%2の真上にあり、左右の端にあたる%3が現地時刻の真夜中で、日付変更線の西側は%4、東側は%5です。</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
         <translation>%1、%2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
         <translation>地図に表示されている都市: %1。</translation>
@@ -635,77 +525,62 @@ Do you want to check them?</source>
 <context>
     <name>MapOptDlg</name>
     <message>
-        <location filename="../resources/MapOptDlg.cpp" line="+15"/>
         <source>No Features</source>
         <translation>すべて非表示</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cities</source>
         <translation>都市</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Latitude / Longitude Lines</source>
         <translation>緯線・経線</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Borders</source>
         <translation>国境</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Dateline</source>
         <translation>国際日付変更線</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks</source>
         <translation>時計</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Twilight</source>
         <translation>薄明</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Day of Week</source>
         <translation>曜日</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Show</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dateline</source>
         <translation>日付変更線</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Map Features</source>
         <translation>地図の表示項目</translation>
     </message>
@@ -713,70 +588,57 @@ Do you want to check them?</source>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../resources/MenuTable.cpp" line="+18"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Map Features...	CTRL+M</source>
         <extracomment>The shortcut after the tab stays CTRL+M.</extracomment>
         <translation>地図の表示項目(&amp;M)...	CTRL+M</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Colors...	CTRL+C</source>
         <extracomment>The shortcut after the tab stays CTRL+C.</extracomment>
         <translation>色(&amp;C)...	CTRL+C</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Clocks...</source>
         <translation>時計(&amp;C)...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Current Time &amp;Zone...</source>
         <translation>現在のタイムゾーン(&amp;Z)...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Set Date / Time...</source>
         <translation>日付と時刻の設定(&amp;S)...</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Contents	F1</source>
         <extracomment>The shortcut after the tab stays F1.</extracomment>
         <translation>目次(&amp;C)	F1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;How to Use Help</source>
         <translation>ヘルプの使い方(&amp;H)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About Orla Vex...</source>
         <translation>Orla Vex について(&amp;A)...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Display</source>
         <translation>表示(&amp;D)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Time</source>
         <translation>時刻(&amp;T)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
@@ -784,32 +646,26 @@ Do you want to check them?</source>
 <context>
     <name>OneCityDlg</name>
     <message>
-        <location filename="../resources/OneCityDlg.cpp" line="+19"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;None</source>
         <translation>なし(&amp;N)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Choose City</source>
         <translation>都市の選択</translation>
     </message>
     <message>
-        <location filename="../dialogs/TOneCityDlg.cpp" line="+41"/>
         <source>Search for a city, a region or a country</source>
         <translation>都市、地域、国を検索</translation>
     </message>
@@ -817,7 +673,6 @@ Do you want to check them?</source>
 <context>
     <name>RenderHelp</name>
     <message>
-        <location filename="../tools/render/RenderOptions.cpp" line="+100"/>
         <source>Usage: orlavex-render [options]
 Draws the Orla Vex main window offscreen, with the settings of the settings
 directory, at a given size and moment, and saves its client area as a picture.
@@ -880,256 +735,207 @@ Orla Vex のメインウィンドウを、設定ディレクトリの設定を�
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../resources/StringTable.cpp" line="+22"/>
         <source>Sunday</source>
         <extracomment>Weekday on the map&apos;s date line. At most 13 characters.</extracomment>
         <translation>日曜日</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Monday</source>
         <translation>月曜日</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuesday</source>
         <translation>火曜日</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Wednesday</source>
         <translation>水曜日</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thursday</source>
         <translation>木曜日</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Friday</source>
         <translation>金曜日</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Saturday</source>
         <translation>土曜日</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>New Zealand Standard Time (UTC+12)</source>
         <extracomment>Time-zone name with its offset from UTC, as people write it. At most 39 characters.</extracomment>
         <translation>ニュージーランド標準時 (UTC+12)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Solomon Islands Time (UTC+11)</source>
         <translation>ソロモン諸島時間 (UTC+11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Chamorro Standard Time (UTC+10)</source>
         <translation>チャモロ標準時 (UTC+10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Australian Central Time (UTC+9:30)</source>
         <translation>オーストラリア中部時間 (UTC+9:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Japan Standard Time (UTC+9)</source>
         <translation>日本標準時 (UTC+9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Moluccas Time (UTC+8:30)</source>
         <translation>モルッカ諸島時間 (UTC+8:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>China Standard Time (UTC+8)</source>
         <translation>中国標準時 (UTC+8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Java Time (UTC+7:30)</source>
         <translation>ジャワ時間 (UTC+7:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Western Indonesia Time (UTC+7)</source>
         <translation>インドネシア西部時間 (UTC+7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Myanmar Time (UTC+6:30)</source>
         <translation>ミャンマー時間 (UTC+6:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Omsk Time (UTC+6)</source>
         <translation>オムスク時間 (UTC+6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>India Standard Time (UTC+5:30)</source>
         <translation>インド標準時 (UTC+5:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Yekaterinburg Time (UTC+5)</source>
         <translation>エカテリンブルク時間 (UTC+5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Afghanistan Time (UTC+4:30)</source>
         <translation>アフガニスタン時間 (UTC+4:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samara Time (UTC+4)</source>
         <translation>サマラ時間 (UTC+4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Iran Standard Time (UTC+3:30)</source>
         <translation>イラン標準時 (UTC+3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Arabia Standard Time (UTC+3)</source>
         <translation>アラビア標準時 (UTC+3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern European Time (UTC+2)</source>
         <translation>東ヨーロッパ時間 (UTC+2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central European Time (UTC+1)</source>
         <translation>中央ヨーロッパ時間 (UTC+1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Greenwich Mean Time (UTC)</source>
         <translation>グリニッジ標準時 (UTC)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cape Verde Time (UTC-1)</source>
         <translation>カーボベルデ時間 (UTC-1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fernando de Noronha Time (UTC-2)</source>
         <translation>フェルナンド・デ・ノローニャ時間 (UTC-2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Brasília Time (UTC-3)</source>
         <translation>ブラジリア時間 (UTC-3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Newfoundland Standard Time (UTC-3:30)</source>
         <translation>ニューファンドランド標準時 (UTC-3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Atlantic Standard Time (UTC-4)</source>
         <translation>大西洋標準時 (UTC-4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern Standard Time (UTC-5)</source>
         <translation>アメリカ東部標準時 (UTC-5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central Standard Time (UTC-6)</source>
         <translation>アメリカ中部標準時 (UTC-6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Mountain Standard Time (UTC-7)</source>
         <translation>アメリカ山地標準時 (UTC-7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Pacific Standard Time (UTC-8)</source>
         <translation>アメリカ太平洋標準時 (UTC-8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alaska Standard Time (UTC-9)</source>
         <translation>アラスカ標準時 (UTC-9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hawaii-Aleutian Standard Time (UTC-10)</source>
         <translation>ハワイ・アリューシャン標準時 (UTC-10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Old Hawaii Time (UTC-10:30)</source>
         <translation>旧ハワイ時間 (UTC-10:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samoa Standard Time (UTC-11)</source>
         <translation>サモア標準時 (UTC-11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>International Date Line West (UTC-12)</source>
         <translation>日付変更線西側 (UTC-12)</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>This opens the system&apos;s date and time settings to change the date and time.</source>
         <extracomment>Set Date/Time warning. At most 79 characters.</extracomment>
         <translation>日付と時刻を変更するために、システムの日付と時刻の設定を開きます。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Cannot start a date and time tool (tried %1). Set ORLAVEX_DATETIME_TOOL to the command line of the one to use.</source>
         <extracomment>%1 is the command, or the list of commands, tried. Keep ORLAVEX_DATETIME_TOOL as it is. At most 199 characters.</extracomment>
         <translation>日付と時刻の設定ツールを起動できません (試したコマンド: %1)。使用するツールのコマンドラインを ORLAVEX_DATETIME_TOOL に設定してください。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>No Timers Available - Program will terminate</source>
         <extracomment>At most 119 characters.</extracomment>
         <translation>使用できるタイマーがありません。プログラムを終了します</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Not enough memory to run Orla Vex.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex を実行するためのメモリが足りません。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Default</source>
         <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
         <translation>既定</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Yes</source>
         <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
         <translation>はい</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No</source>
         <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex はこのバージョンのシステムでは動作しません。</translation>
@@ -1143,37 +949,30 @@ Orla Vex のメインウィンドウを、設定ディレクトリの設定を�
 <context>
     <name>TimeZoneDlg</name>
     <message>
-        <location filename="../resources/TimeZoneDlg.cpp" line="+15"/>
         <source>&amp;Use the system&apos;s time zone</source>
         <translation>システムのタイムゾーンを使用(&amp;U)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Daylight Savings Time</source>
         <translation>夏時間</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Select Your Time Zone:</source>
         <translation>タイムゾーンを選択:</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Time Zone</source>
         <translation>タイムゾーン</translation>
     </message>

@@ -4,38 +4,31 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../dialogs/TAboutDlg.cpp" line="+21"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Runs on %1.</source>
         <extracomment>%1 names the window-system library and its version.</extracomment>
         <translation>Działa na %1.</translation>
     </message>
     <message>
-        <location filename="../resources/AboutDlg.cpp" line="+16"/>
         <source>World clock for Linux</source>
         <translation>Zegar światowy dla systemu Linux</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>A world map of day and night, with the time of cities.</source>
         <translation>Mapa świata z dniem i nocą oraz czasem w miastach.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Free software under the MIT licence.</source>
         <translation>Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>About Orla Vex</source>
         <translation>O programie Orla Vex</translation>
     </message>
@@ -43,37 +36,31 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+15"/>
         <source>See day and night on a map of the world</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
         <translation>Dzień i noc na mapie świata</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Orla Vex is a world clock. Its window shows a map of the whole world on which the half of the earth that is in night is darkened, turned so that the sun stands in the middle and local midnight lies at the left and right edges. It repaints itself every 15 seconds.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Orla Vex to zegar światowy. Jego okno pokazuje mapę całego świata, na której nocna połowa Ziemi jest przyciemniona. Mapa jest obrócona tak, że słońce znajduje się na środku, a północ czasu miejscowego wypada przy lewej i prawej krawędzi. Odświeża się co 15 sekund.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Along the bottom of the window a strip of up to twelve small clocks shows the local time of chosen cities, with their daylight-saving rules. The map can show national borders, latitude and longitude lines, and the international date line with the date on either side. All its data is built in; it needs no network.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Wzdłuż dolnej krawędzi okna pasek z maksymalnie dwunastoma małymi zegarami pokazuje czas lokalny wybranych miast z uwzględnieniem ich zasad czasu letniego. Mapa może pokazywać granice państw, równoleżniki i południki oraz linię zmiany daty z datą po obu jej stronach. Wszystkie dane są wbudowane; program nie potrzebuje dostępu do sieci.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>zegar</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>time zone</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>strefa czasowa</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world map</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>mapa świata</translation>
@@ -82,7 +69,6 @@
 <context>
     <name>CheckTimeDlg</name>
     <message>
-        <location filename="../resources/CheckTimeDlg.cpp" line="+15"/>
         <source>Warning!  You may have changed the
 system date and time.
 Do you want to check them?</source>
@@ -92,22 +78,18 @@ systemową datę i godzinę.
 Czy chcesz je sprawdzić?</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Yes</source>
         <translation>&amp;Tak</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;No</source>
         <translation>&amp;Nie</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Date and Time Changed</source>
         <translation>Zmieniono datę i godzinę</translation>
     </message>
@@ -115,60 +97,49 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>ClockDlg</name>
     <message>
-        <location filename="../resources/ClockDlg.cpp" line="+27"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Daylight Savings</source>
         <translation>Czas letni</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City</source>
         <translation>Miasto</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clock</source>
         <translation>Zegar</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Specify Clocks</source>
         <translation>Ustawienia zegarów</translation>
     </message>
     <message>
-        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
         <translation>Wybierz miasto zegara %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s city text; %1 is the clock&apos;s number.</extracomment>
         <translation>Miasto zegara %1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
         <translation>Czas letni zegara %1</translation>
     </message>
     <message>
-        <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
         <translation>Brak</translation>
@@ -177,52 +148,42 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>ColorDlg</name>
     <message>
-        <location filename="../resources/ColorDlg.cpp" line="+17"/>
         <source>Text Background</source>
         <translation>Tło tekstu</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Day</source>
         <translation>Dzień</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Night</source>
         <translation>Noc</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Color</source>
         <translation>Kolory</translation>
     </message>
     <message>
-        <location filename="../dialogs/TColorDlg.cpp" line="+57"/>
         <source>Day intensity, from 0 (dark) at the top to 255 (bright) at the bottom</source>
         <translation>Jasność dnia, od 0 (ciemno) u góry do 255 (jasno) u dołu</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Night mask, from 0 (black) at the top to 255 (no shading) at the bottom</source>
         <translation>Maska nocy, od 0 (czerń) u góry do 255 (bez przyciemnienia) u dołu</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Preview: sea and land by day on the left (day intensity %1 of 255), by night on the right (night mask %2, night intensity %3)</source>
         <extracomment>What a screen reader says of the preview: %1 is the day intensity, %2 the night mask, %3 the night intensity.</extracomment>
         <translation>Podgląd: morze i ląd w dzień po lewej (jasność dnia %1 z 255), w nocy po prawej (maska nocy %2, jasność nocy %3)</translation>
@@ -231,12 +192,10 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/main.cpp" line="+19"/>
         <source>Orla Vex, a world clock: a map of day and night and the time of chosen cities.</source>
         <translation>Orla Vex, zegar światowy: mapa dnia i nocy oraz czas w wybranych miastach.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>  ORLAVEX_DATETIME_TOOL  The command line that Time, Set Date / Time starts
                          instead of the desktop&apos;s date-and-time settings.
   ORLAVEX_HELP_PATH      Folders, separated by colons, searched first for
@@ -251,12 +210,10 @@ Czy chcesz je sprawdzić?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/system/CommandLine.cpp" line="+31"/>
         <source>Usage: %1 [--help] [--version]</source>
         <translation>Użycie: %1 [--help] [--version]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Options:
   -h, --help     Shows this help and exits.
   -v, --version  Shows the version and exits.
@@ -268,7 +225,6 @@ Czy chcesz je sprawdzić?</translation>
 </translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Environment:</source>
         <translation>Zmienne środowiskowe:</translation>
     </message>
@@ -276,25 +232,21 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="-18"/>
         <source>Orla Vex</source>
         <extracomment>The desktop entry&apos;s Name.</extracomment>
         <translation>Orla Vex</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>World Clock</source>
         <extracomment>The desktop entry&apos;s GenericName.</extracomment>
         <translation>Zegar światowy</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>See where it is day and night on a map of the world, and the time of chosen cities</source>
         <extracomment>The desktop entry&apos;s Comment.</extracomment>
         <translation>Zobacz na mapie świata, gdzie jest dzień, a gdzie noc, oraz czas w wybranych miastach</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock;time;time zone;world;map;night;sun;daylight;</source>
         <extracomment>The desktop entry&apos;s Keywords. Search words separated by semicolons, with one at the end.</extracomment>
         <translation>zegar;czas;strefa czasowa;świat;mapa;noc;słońce;światło dzienne;dzień;zegar światowy;mapa świata;czas letni;</translation>
@@ -303,218 +255,176 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="sources/HelpTexts.cpp" line="+6"/>
         <source>Orla Vex Help</source>
         <translation>Pomoc programu Orla Vex</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Orla Vex shows a map of the whole world with the part of the earth that is in night darkened. The map is turned so that the sun stands in the middle of the window: local midnight lies at its left and right edges. It repaints itself every 15 seconds and whenever the system time, the window size or the regional settings change.</source>
         <translation>Orla Vex pokazuje mapę całego świata, na której część Ziemi pogrążona w nocy jest przyciemniona. Mapa jest obrócona tak, że słońce znajduje się na środku okna: przy jego lewej i prawej krawędzi jest północ czasu miejscowego. Mapa odświeża się co 15 sekund oraz za każdym razem, gdy zmieni się czas systemowy, rozmiar okna lub ustawienia regionalne.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Along the bottom of the window a strip of up to twelve clocks shows the local time of chosen cities. A small white oval at the top right of a clock means that its city is on daylight-saving time.</source>
         <translation>Wzdłuż dolnej krawędzi okna pasek z maksymalnie dwunastoma zegarami pokazuje czas lokalny wybranych miast. Mały biały owal w prawym górnym rogu zegara oznacza, że w jego mieście obowiązuje czas letni.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Menus: [[302|File]], [[303|Display]], [[301|Time]], [[300|Help]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Menu: [[302|Plik]], [[303|Widok]], [[301|Czas]], [[300|Pomoc]].</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dialogs: [[100|Map Features]], [[200|Colors]], [[202|Clocks]], [[105|Choose City]], [[203|Time Zone]], [[204|Date and Time Changed]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Okna dialogowe: [[100|Elementy mapy]], [[200|Kolory]], [[202|Zegary]], [[105|Wybierz miasto]], [[203|Strefa czasowa]], [[204|Zmieniono datę i godzinę]].</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Settings are kept in OVEX.INI in the settings directory and restored at the next start: see [[400|Using Orla Vex]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Ustawienia są przechowywane w pliku OVEX.INI w katalogu ustawień i przywracane przy następnym uruchomieniu: zobacz [[400|Korzystanie z programu Orla Vex]].</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Map Features</source>
         <translation>Elementy mapy</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Map Features dialog switches the map&apos;s features on and off: latitude and longitude lines, international borders, the international date line and the clock strip.</source>
         <translation>Okno „Elementy mapy” włącza i wyłącza elementy mapy: równoleżniki i południki, granice państw, międzynarodową linię zmiany daty oraz pasek zegarów.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>With the date line switched on, a label stands on either side of it at the top of the map. Choose Date to show the calendar date that holds on each side, or Day of Week to show the weekday.</source>
         <translation>Gdy linia zmiany daty jest włączona, u góry mapy po obu jej stronach widnieje etykieta. Wybierz „Data”, aby pokazać datę kalendarzową obowiązującą po każdej stronie, lub „Dzień tygodnia”, aby pokazać dzień tygodnia.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
         <translation>„Miasta” zaznacza na mapie miasto każdego zegara: małą białą kropkę w miejscu miasta, a obok niej etykietę zegara. Są one rysowane ponad nocą, więc nigdy nie są przyciemniane, a gdy w oknie dialogowym „Kolory” włączono „Tło tekstu”, etykieta jest umieszczana na ciemnym polu. Etykieta stoi na prawo od swojej kropki, a gdy to miejsce jest zajęte lub etykieta wyszłaby poza mapę – na lewo od niej, nad nią lub pod nią; etykieta, dla której nigdzie nie ma miejsca, jest pomijana, ale jej kropka pozostaje widoczna. Znaczniki podążają za obrotem mapy: miasto przy lewej lub prawej krawędzi jest pokazywane w całości przy tej krawędzi, przy której leży.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No Features hides every feature and the clocks at once; the other switches are then disabled. OK redraws the map with the new choices; Cancel leaves everything as it was. The choices are saved when the program ends.</source>
         <translation>„Bez elementów” ukrywa naraz wszystkie elementy i zegary; pozostałe przełączniki są wtedy nieaktywne. „OK” rysuje mapę ponownie z nowymi ustawieniami; „Anuluj” pozostawia wszystko bez zmian. Wybór jest zapisywany po zakończeniu programu.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Choose City</source>
         <translation>Wybierz miasto</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Choose City dialog lists the cities whose time a clock can show: the cities of the world of 15,000 people or more, every capital, and a city for every time zone. Type in the search field above the list to find a city by its name, its region or its country; letter case and accents do not matter. The list shows the best matches first, names that begin with what you typed before the others, larger places first, and the first match is selected, so Enter gives it to the clock; the Down key moves into the list. Select a city and choose OK to give it to the clock, or choose None to take the clock away. Cancel leaves the clock as it was. The clock shows the city&apos;s name up to its first comma.</source>
         <translation>Okno „Wybierz miasto” zawiera listę miast, których czas może pokazywać zegar: miasta świata liczące 15&#xa0;000 lub więcej mieszkańców, wszystkie stolice oraz po jednym mieście dla każdej strefy czasowej. Wpisz tekst w polu wyszukiwania nad listą, aby znaleźć miasto według nazwy, regionu lub kraju; wielkość liter i znaki diakrytyczne nie mają znaczenia. Lista pokazuje najpierw najlepsze dopasowania: nazwy zaczynające się od wpisanego tekstu przed pozostałymi, a większe miejscowości przed mniejszymi. Pierwsze dopasowanie jest zaznaczone, więc klawisz Enter przypisuje je do zegara; strzałka w dół przenosi do listy. Zaznacz miasto i wybierz „OK”, aby przypisać je do zegara, lub „Brak”, aby usunąć zegar. „Anuluj” pozostawia zegar bez zmian. Zegar pokazuje nazwę miasta do pierwszego przecinka.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Colors</source>
         <translation>Kolory</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Color dialog sets the brightness of the map by day and the darkness of the night.</source>
         <translation>Okno „Kolory” ustawia jasność mapy w dzień i ciemność nocy.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The left scroll bar sets the day intensity: the sea, the lakes and the land are drawn in blue and green of that brightness. The right scroll bar sets the night mask: the higher it is, the less the night darkens the map. The preview between them shows the sea and land by day and by night as you move the bars.</source>
         <translation>Lewy pasek przewijania ustawia jasność dnia: morze, jeziora i ląd są rysowane w odcieniach niebieskiego i zielonego o tej jasności. Prawy pasek przewijania ustawia maskę nocy: im większa jej wartość, tym mniej noc przyciemnia mapę. Podgląd między nimi pokazuje morze i ląd w dzień i w nocy podczas przesuwania pasków.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>From the keyboard: Tab moves from one bar to the other; the arrow keys move a bar by one, Page Up and Page Down by ten, Home and End to 0 and 255.</source>
         <translation>Z klawiatury: klawisz Tab przechodzi od jednego paska do drugiego; klawisze strzałek przesuwają pasek o jeden, Page Up i Page Down o dziesięć, a Home i End ustawiają go na 0 i 255.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Text Background puts the date-line labels and the title on dark boxes, so that they stay readable on light colours. OK applies and saves the colours at once.</source>
         <translation>„Tło tekstu” umieszcza etykiety linii zmiany daty i tytuł na ciemnych polach, aby pozostały czytelne na jasnych kolorach. „OK” od razu stosuje i zapisuje kolory.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clocks</source>
         <translation>Zegary</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Specify Clocks dialog chooses the cities of the twelve clocks along the bottom of the window.</source>
         <translation>W oknie „Ustawienia zegarów” wybiera się miasta dwunastu zegarów wzdłuż dolnej krawędzi okna.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Each row is one clock. Its button opens [[105|Choose City]] to pick the clock&apos;s city, or to clear it. The drop-down list beside it decides how the clock treats daylight-saving time: Default follows the city&apos;s own rule, Yes always adds an hour, No never does.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Każdy wiersz to jeden zegar. Jego przycisk otwiera okno [[105|Wybierz miasto]], w którym można wybrać miasto zegara lub je usunąć. Lista rozwijana obok określa, jak zegar traktuje czas letni: „Domyślnie” stosuje zasady danego miasta, „Tak” zawsze dodaje godzinę, „Nie” nigdy jej nie dodaje.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
         <translation>„OK” przyjmuje nowe miasta; zegary są zapisywane po zakończeniu programu. Zegar bez miasta (na liście „Brak”) nie jest pokazywany.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time Zone</source>
         <translation>Strefa czasowa</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Time Zone dialog tells Orla Vex how to read the computer&apos;s clock. With Use the system&apos;s time zone ticked, as it is until you state a zone yourself, the program takes the exact time from the system, so the night and every clock are right in any zone and across every change to and from summer time; the list and Daylight Savings Time are then greyed and show the zone of the list nearest the system&apos;s, and whether the system is on summer time. Choose OK with the box ticked to go back to the system&apos;s time zone after you had chosen one of your own.</source>
         <translation>Okno „Strefa czasowa” informuje program Orla Vex, jak odczytywać zegar komputera. Gdy zaznaczone jest pole „Użyj strefy czasowej systemu” (a tak jest, dopóki samodzielnie nie wskażesz strefy), program pobiera dokładny czas z systemu, dzięki czemu noc i wszystkie zegary są poprawne w każdej strefie i przy każdej zmianie czasu na letni i z powrotem; lista i pole „Czas letni” są wtedy wyszarzone i pokazują strefę z listy najbliższą strefie systemu oraz to, czy w systemie obowiązuje czas letni. Wybierz „OK” przy zaznaczonym polu, aby wrócić do strefy czasowej systemu po wcześniejszym wybraniu własnej.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>To state the zone yourself, clear the box, select the zone the computer&apos;s clock keeps, tick Daylight Savings Time while that clock is on summer time, and choose OK. The program then works out every time from the computer&apos;s clock and these two settings, so they must be right for the night and the clocks to be right, and you must tick or clear the box yourself when summer time begins or ends. The settings are saved at once.</source>
         <translation>Aby samodzielnie wskazać strefę, odznacz to pole, wybierz z listy strefę, według której chodzi zegar komputera, zaznacz „Czas letni”, gdy ten zegar wskazuje czas letni, i wybierz „OK”. Program oblicza wtedy każdy czas na podstawie zegara komputera i tych dwóch ustawień, więc muszą one być prawidłowe, aby noc i zegary były poprawne, a pole trzeba samodzielnie zaznaczyć lub odznaczyć, gdy czas letni się zaczyna lub kończy. Ustawienia są zapisywane natychmiast.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Date and Time Changed</source>
         <translation>Zmieniono datę i godzinę</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>You started the system&apos;s date and time settings during this run. Choose Yes to open them once more and check the date and time, or No to end the program without them.</source>
         <translation>Od uruchomienia programu otwarto systemowe ustawienia daty i czasu. Wybierz „Tak”, aby otworzyć je ponownie i sprawdzić datę i godzinę, lub „Nie”, aby zakończyć program bez ich otwierania.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Help menu</source>
         <translation>Menu Pomoc</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Contents shows the contents of this help. How to Use Help explains the help window. About Orla Vex shows the program&apos;s name and version.</source>
         <translation>„Spis treści” pokazuje spis treści tej pomocy. „Jak korzystać z pomocy” objaśnia okno pomocy. „O programie Orla Vex” pokazuje nazwę i wersję programu.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time menu</source>
         <translation>Menu Czas</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks chooses the cities of the clocks ([[202|Clocks]]). Current Time Zone tells the program which zone the computer&apos;s clock keeps ([[203|Time Zone]]). Set Date / Time opens the system&apos;s date and time settings, after a warning.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>„Zegary” pozwala wybrać miasta zegarów ([[202|Zegary]]). „Bieżąca strefa czasowa” informuje program, według której strefy chodzi zegar komputera ([[203|Strefa czasowa]]). „Ustaw datę i godzinę” otwiera, po ostrzeżeniu, systemowe ustawienia daty i czasu.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>File menu</source>
         <translation>Menu Plik</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Exit ends Orla Vex. The window&apos;s place and size, the map features and the clocks are saved for the next start.</source>
         <translation>„Zakończ” kończy działanie programu Orla Vex. Położenie i rozmiar okna, elementy mapy oraz zegary są zapisywane na potrzeby następnego uruchomienia.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display menu</source>
         <translation>Menu Widok</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Map Features (Ctrl+M or Enter) switches the map&apos;s lines, borders, date line and clocks on and off ([[100|Map Features]]). Colors (Ctrl+C) sets the day and night colours ([[200|Colors]]).</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>„Elementy mapy” (Ctrl+M lub Enter) włącza i wyłącza siatkę współrzędnych, granice, linię zmiany daty i zegary ([[100|Elementy mapy]]). „Kolory” (Ctrl+C) ustawia kolory dnia i nocy ([[200|Kolory]]).</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Using Orla Vex</source>
         <translation>Korzystanie z programu Orla Vex</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 while a menu or a dialog is open for help on it; F1 in the main window shows the contents of this help.</source>
         <translation>Naciśnij F1, gdy otwarte jest menu lub okno dialogowe, aby uzyskać pomoc na jego temat; F1 w oknie głównym pokazuje spis treści tej pomocy.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The settings file OVEX.INI lives in the settings directory, normally ~/.config/orlavex. The window&apos;s place and size, the map features and the clocks are written when the program ends; the colours and the time zone when their dialogs are confirmed.</source>
         <translation>Plik ustawień OVEX.INI znajduje się w katalogu ustawień, zwykle ~/.config/orlavex. Położenie i rozmiar okna, elementy mapy i zegary są zapisywane po zakończeniu programu, a kolory i strefa czasowa – po zatwierdzeniu ich okien dialogowych.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>How to Use Help</source>
         <translation>Jak korzystać z pomocy</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The help window shows one page at a time. Underlined words are links: click one to go to the page it names.</source>
         <translation>Okno pomocy pokazuje jedną stronę naraz. Podkreślone słowa są odnośnikami: kliknij jeden z nich, aby przejść do strony, którą wskazuje.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Back returns to the page you saw before. Contents shows the contents page of the help file you are reading. Close closes the help window; it also closes when the program that opened it ends.</source>
         <translation>„Wstecz” wraca do poprzednio oglądanej strony. „Spis treści” pokazuje stronę ze spisem treści czytanego pliku pomocy. „Zamknij” zamyka okno pomocy; zamyka się ono również po zakończeniu programu, który je otworzył.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 in a program&apos;s dialog or open menu for help on it.</source>
         <translation>Naciśnij F1 w oknie dialogowym lub otwartym menu programu, aby uzyskać pomoc na jego temat.</translation>
     </message>
@@ -522,44 +432,35 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/help/HelpEngine.cpp" line="+50"/>
-        <location line="+95"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-91"/>
         <source>&amp;Back</source>
         <translation>&amp;Wstecz</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Contents</source>
         <translation>&amp;Spis treści</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>C&amp;lose</source>
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>The help file %1 could not be found.</source>
         <translation>Nie znaleziono pliku pomocy %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Help - %1</source>
         <extracomment>The help window&apos;s title: %1 is the page&apos;s title.</extracomment>
         <translation>Pomoc - %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The help file %1 has no topic %2.</source>
         <translation>Plik pomocy %1 nie zawiera tematu %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The help file %1 has no contents page.</source>
         <translation>Plik pomocy %1 nie ma strony ze spisem treści.</translation>
     </message>
@@ -567,13 +468,11 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>Manual</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+14"/>
         <source>draw the Orla Vex map to a picture</source>
         <extracomment>The one-line summary of the manual page orlavex-render.1.in.</extracomment>
         <translation>rysuje mapę programu Orla Vex jako obraz</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world clock with a map of day and night</source>
         <extracomment>The one-line summary of the manual page orlavex.1.in.</extracomment>
         <translation>zegar światowy z mapą dnia i nocy</translation>
@@ -582,52 +481,43 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
         <translation>%1 N</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 S</source>
         <translation>%1 S</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
         <translation>%1 E</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
         <translation>Słońce jest w zenicie nad punktem %1, %2, a wzdłuż lewej i prawej krawędzi, na południku %3, jest północ czasu miejscowego.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
         <translation>Słońce jest w zenicie nad punktem %1, %2, wzdłuż lewej i prawej krawędzi, na południku %3, jest północ czasu miejscowego, a na zachód od linii zmiany daty jest %4, na wschód od niej – %5.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
         <translation>%1 i %2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
         <translation>Na mapie zaznaczono: %1.</translation>
@@ -636,77 +526,62 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>MapOptDlg</name>
     <message>
-        <location filename="../resources/MapOptDlg.cpp" line="+15"/>
         <source>No Features</source>
         <translation>Bez elementów</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cities</source>
         <translation>Miasta</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Latitude / Longitude Lines</source>
         <translation>Równoleżniki i południki</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Borders</source>
         <translation>Granice państw</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Dateline</source>
         <translation>Linia zmiany daty</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks</source>
         <translation>Zegary</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Twilight</source>
         <translation>Zmierzch</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Day of Week</source>
         <translation>Dzień tygodnia</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Show</source>
         <translation>Pokaż</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dateline</source>
         <translation>Linia zmiany daty</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Map Features</source>
         <translation>Elementy mapy</translation>
     </message>
@@ -714,70 +589,57 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../resources/MenuTable.cpp" line="+18"/>
         <source>E&amp;xit</source>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Map Features...	CTRL+M</source>
         <extracomment>The shortcut after the tab stays CTRL+M.</extracomment>
         <translation>&amp;Elementy mapy...	CTRL+M</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Colors...	CTRL+C</source>
         <extracomment>The shortcut after the tab stays CTRL+C.</extracomment>
         <translation>&amp;Kolory...	CTRL+C</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Clocks...</source>
         <translation>&amp;Zegary...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Current Time &amp;Zone...</source>
         <translation>Bieżąca &amp;strefa czasowa...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Set Date / Time...</source>
         <translation>Ustaw &amp;datę i godzinę...</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Contents	F1</source>
         <extracomment>The shortcut after the tab stays F1.</extracomment>
         <translation>&amp;Spis treści	F1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;How to Use Help</source>
         <translation>&amp;Jak korzystać z pomocy</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About Orla Vex...</source>
         <translation>&amp;O programie Orla Vex...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Display</source>
         <translation>&amp;Widok</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Time</source>
         <translation>&amp;Czas</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
@@ -785,32 +647,26 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>OneCityDlg</name>
     <message>
-        <location filename="../resources/OneCityDlg.cpp" line="+19"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;None</source>
         <translation>&amp;Brak</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Choose City</source>
         <translation>Wybierz miasto</translation>
     </message>
     <message>
-        <location filename="../dialogs/TOneCityDlg.cpp" line="+41"/>
         <source>Search for a city, a region or a country</source>
         <translation>Szukaj miasta, regionu lub kraju</translation>
     </message>
@@ -818,7 +674,6 @@ Czy chcesz je sprawdzić?</translation>
 <context>
     <name>RenderHelp</name>
     <message>
-        <location filename="../tools/render/RenderOptions.cpp" line="+100"/>
         <source>Usage: orlavex-render [options]
 Draws the Orla Vex main window offscreen, with the settings of the settings
 directory, at a given size and moment, and saves its client area as a picture.
@@ -883,256 +738,207 @@ można zapisać obrazu lub nie ma mapy dla --print-sun.
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../resources/StringTable.cpp" line="+22"/>
         <source>Sunday</source>
         <extracomment>Weekday on the map&apos;s date line. At most 13 characters.</extracomment>
         <translation>Niedziela</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Monday</source>
         <translation>Poniedziałek</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuesday</source>
         <translation>Wtorek</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Wednesday</source>
         <translation>Środa</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thursday</source>
         <translation>Czwartek</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Friday</source>
         <translation>Piątek</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Saturday</source>
         <translation>Sobota</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>New Zealand Standard Time (UTC+12)</source>
         <extracomment>Time-zone name with its offset from UTC, as people write it. At most 39 characters.</extracomment>
         <translation>Czas nowozelandzki (UTC+12)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Solomon Islands Time (UTC+11)</source>
         <translation>Czas Wysp Salomona (UTC+11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Chamorro Standard Time (UTC+10)</source>
         <translation>Czas Czamorro (UTC+10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Australian Central Time (UTC+9:30)</source>
         <translation>Czas środkowoaustralijski (UTC+9:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Japan Standard Time (UTC+9)</source>
         <translation>Czas japoński (UTC+9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Moluccas Time (UTC+8:30)</source>
         <translation>Czas Moluków (UTC+8:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>China Standard Time (UTC+8)</source>
         <translation>Czas chiński (UTC+8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Java Time (UTC+7:30)</source>
         <translation>Czas jawajski (UTC+7:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Western Indonesia Time (UTC+7)</source>
         <translation>Czas zachodnioindonezyjski (UTC+7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Myanmar Time (UTC+6:30)</source>
         <translation>Czas Mjanmy (UTC+6:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Omsk Time (UTC+6)</source>
         <translation>Czas omski (UTC+6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>India Standard Time (UTC+5:30)</source>
         <translation>Czas indyjski (UTC+5:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Yekaterinburg Time (UTC+5)</source>
         <translation>Czas jekaterynburski (UTC+5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Afghanistan Time (UTC+4:30)</source>
         <translation>Czas afgański (UTC+4:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samara Time (UTC+4)</source>
         <translation>Czas samarski (UTC+4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Iran Standard Time (UTC+3:30)</source>
         <translation>Czas irański (UTC+3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Arabia Standard Time (UTC+3)</source>
         <translation>Czas arabski (UTC+3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern European Time (UTC+2)</source>
         <translation>Czas wschodnioeuropejski (UTC+2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central European Time (UTC+1)</source>
         <translation>Czas środkowoeuropejski (UTC+1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Greenwich Mean Time (UTC)</source>
         <translation>Średni czas Greenwich (UTC)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cape Verde Time (UTC-1)</source>
         <translation>Czas Wysp Zielonego Przylądka (UTC-1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fernando de Noronha Time (UTC-2)</source>
         <translation>Czas Fernando de Noronha (UTC-2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Brasília Time (UTC-3)</source>
         <translation>Czas Brasílii (UTC-3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Newfoundland Standard Time (UTC-3:30)</source>
         <translation>Czas nowofundlandzki (UTC-3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Atlantic Standard Time (UTC-4)</source>
         <translation>Czas atlantycki (UTC-4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern Standard Time (UTC-5)</source>
         <translation>Czas wschodnioamerykański (UTC-5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central Standard Time (UTC-6)</source>
         <translation>Czas środkowoamerykański (UTC-6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Mountain Standard Time (UTC-7)</source>
         <translation>Czas górski (UTC-7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Pacific Standard Time (UTC-8)</source>
         <translation>Czas pacyficzny (UTC-8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alaska Standard Time (UTC-9)</source>
         <translation>Czas alaskański (UTC-9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hawaii-Aleutian Standard Time (UTC-10)</source>
         <translation>Czas hawajsko-aleucki (UTC-10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Old Hawaii Time (UTC-10:30)</source>
         <translation>Dawny czas hawajski (UTC-10:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samoa Standard Time (UTC-11)</source>
         <translation>Czas Samoa (UTC-11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>International Date Line West (UTC-12)</source>
         <translation>Linia zmiany daty – zachód (UTC-12)</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>This opens the system&apos;s date and time settings to change the date and time.</source>
         <extracomment>Set Date/Time warning. At most 79 characters.</extracomment>
         <translation>Spowoduje to otwarcie ustawień systemowych do zmiany daty i godziny.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Cannot start a date and time tool (tried %1). Set ORLAVEX_DATETIME_TOOL to the command line of the one to use.</source>
         <extracomment>%1 is the command, or the list of commands, tried. Keep ORLAVEX_DATETIME_TOOL as it is. At most 199 characters.</extracomment>
         <translation>Nie można uruchomić narzędzia do ustawiania daty i czasu (próbowano: %1). Ustaw zmienną ORLAVEX_DATETIME_TOOL na polecenie narzędzia, którego chcesz użyć.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>No Timers Available - Program will terminate</source>
         <extracomment>At most 119 characters.</extracomment>
         <translation>Brak dostępnych liczników czasu – program zostanie zakończony</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Not enough memory to run Orla Vex.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Za mało pamięci, aby uruchomić program Orla Vex.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Default</source>
         <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
         <translation>Domyślnie</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Yes</source>
         <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
         <translation>Tak</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No</source>
         <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
         <translation>Nie</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Programu Orla Vex nie można uruchomić w tej wersji systemu.</translation>
@@ -1146,37 +952,30 @@ można zapisać obrazu lub nie ma mapy dla --print-sun.
 <context>
     <name>TimeZoneDlg</name>
     <message>
-        <location filename="../resources/TimeZoneDlg.cpp" line="+15"/>
         <source>&amp;Use the system&apos;s time zone</source>
         <translation>&amp;Użyj strefy czasowej systemu</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Daylight Savings Time</source>
         <translation>Czas letni</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Select Your Time Zone:</source>
         <translation>Wybierz strefę czasową:</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Time Zone</source>
         <translation>Strefa czasowa</translation>
     </message>

@@ -4,38 +4,31 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../dialogs/TAboutDlg.cpp" line="+21"/>
         <source>Version %1</source>
         <translation>Версія %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Runs on %1.</source>
         <extracomment>%1 names the window-system library and its version.</extracomment>
         <translation>Працює на %1.</translation>
     </message>
     <message>
-        <location filename="../resources/AboutDlg.cpp" line="+16"/>
         <source>World clock for Linux</source>
         <translation>Світовий годинник для Linux</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>A world map of day and night, with the time of cities.</source>
         <translation>Карта світу, що показує день і ніч, і час у містах.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Free software under the MIT licence.</source>
         <translation>Вільна програма за ліцензією MIT.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>About Orla Vex</source>
         <translation>Про Orla Vex</translation>
     </message>
@@ -43,37 +36,31 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+15"/>
         <source>See day and night on a map of the world</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
         <translation>День і ніч на карті світу</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Orla Vex is a world clock. Its window shows a map of the whole world on which the half of the earth that is in night is darkened, turned so that the sun stands in the middle and local midnight lies at the left and right edges. It repaints itself every 15 seconds.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Orla Vex — це світовий годинник. У вікні програми показано карту всього світу, на якій затемнено ту половину Землі, де зараз ніч. Карту повернуто так, що Сонце стоїть посередині, а місцева північ припадає на лівий і правий краї. Зображення оновлюється кожні 15 секунд.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Along the bottom of the window a strip of up to twelve small clocks shows the local time of chosen cities, with their daylight-saving rules. The map can show national borders, latitude and longitude lines, and the international date line with the date on either side. All its data is built in; it needs no network.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Уздовж нижнього краю вікна розташована смуга до дванадцяти невеликих годинників, які показують місцевий час вибраних міст з урахуванням їхніх правил переходу на літній час. На карті можна показати державні кордони, паралелі й меридіани, а також лінію зміни дат із датою по обидва її боки. Усі дані вбудовано в програму, тож мережа їй не потрібна.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>годинник</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>time zone</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>часовий пояс</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world map</source>
         <extracomment>A search word of the software centre.</extracomment>
         <translation>карта світу</translation>
@@ -82,7 +69,6 @@
 <context>
     <name>CheckTimeDlg</name>
     <message>
-        <location filename="../resources/CheckTimeDlg.cpp" line="+15"/>
         <source>Warning!  You may have changed the
 system date and time.
 Do you want to check them?</source>
@@ -92,22 +78,18 @@ Do you want to check them?</source>
 Бажаєте їх перевірити?</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Yes</source>
         <translation>&amp;Так</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;No</source>
         <translation>&amp;Ні</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Date and Time Changed</source>
         <translation>Дату й час змінено</translation>
     </message>
@@ -115,60 +97,49 @@ Do you want to check them?</source>
 <context>
     <name>ClockDlg</name>
     <message>
-        <location filename="../resources/ClockDlg.cpp" line="+27"/>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Daylight Savings</source>
         <translation>Літній час</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City</source>
         <translation>Місто</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clock</source>
         <translation>Годинник</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Specify Clocks</source>
         <translation>Налаштування годинників</translation>
     </message>
     <message>
-        <location filename="../dialogs/TClockDlg.cpp" line="+85"/>
         <source>Choose the city of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s button; %1 is the clock&apos;s number.</extracomment>
         <translation>Вибрати місто для годинника %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>City of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s city text; %1 is the clock&apos;s number.</extracomment>
         <translation>Місто годинника %1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Daylight saving time of clock %1</source>
         <extracomment>What a screen reader says of a clock row&apos;s list; %1 is the clock&apos;s number.</extracomment>
         <translation>Літній час годинника %1</translation>
     </message>
     <message>
-        <location filename="../dialogs/ClockTransfer.cpp" line="+19"/>
         <source>None</source>
         <extracomment>The city of a clock that has none. The settings file keeps the English word whatever is shown.</extracomment>
         <translation>Немає</translation>
@@ -177,52 +148,42 @@ Do you want to check them?</source>
 <context>
     <name>ColorDlg</name>
     <message>
-        <location filename="../resources/ColorDlg.cpp" line="+17"/>
         <source>Text Background</source>
         <translation>Тло під текстом</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Night</source>
         <translation>Ніч</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Color</source>
         <translation>Колір</translation>
     </message>
     <message>
-        <location filename="../dialogs/TColorDlg.cpp" line="+57"/>
         <source>Day intensity, from 0 (dark) at the top to 255 (bright) at the bottom</source>
         <translation>Яскравість дня: від 0 (темно) вгорі до 255 (яскраво) внизу</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Night mask, from 0 (black) at the top to 255 (no shading) at the bottom</source>
         <translation>Маска ночі: від 0 (чорний) вгорі до 255 (без затінення) внизу</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Preview: sea and land by day on the left (day intensity %1 of 255), by night on the right (night mask %2, night intensity %3)</source>
         <extracomment>What a screen reader says of the preview: %1 is the day intensity, %2 the night mask, %3 the night intensity.</extracomment>
         <translation>Зразок: море й суходіл удень ліворуч (яскравість дня %1 з 255), уночі праворуч (маска ночі %2, яскравість ночі %3)</translation>
@@ -231,12 +192,10 @@ Do you want to check them?</source>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/main.cpp" line="+19"/>
         <source>Orla Vex, a world clock: a map of day and night and the time of chosen cities.</source>
         <translation>Orla Vex — світовий годинник: карта дня й ночі та час у вибраних містах.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>  ORLAVEX_DATETIME_TOOL  The command line that Time, Set Date / Time starts
                          instead of the desktop&apos;s date-and-time settings.
   ORLAVEX_HELP_PATH      Folders, separated by colons, searched first for
@@ -250,12 +209,10 @@ Do you want to check them?</source>
 </translation>
     </message>
     <message>
-        <location filename="../ui/system/CommandLine.cpp" line="+31"/>
         <source>Usage: %1 [--help] [--version]</source>
         <translation>Використання: %1 [--help] [--version]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Options:
   -h, --help     Shows this help and exits.
   -v, --version  Shows the version and exits.
@@ -267,7 +224,6 @@ Do you want to check them?</source>
 </translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Environment:</source>
         <translation>Змінні середовища:</translation>
     </message>
@@ -275,25 +231,21 @@ Do you want to check them?</source>
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="-18"/>
         <source>Orla Vex</source>
         <extracomment>The desktop entry&apos;s Name.</extracomment>
         <translation>Orla Vex</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>World Clock</source>
         <extracomment>The desktop entry&apos;s GenericName.</extracomment>
         <translation>Світовий годинник</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>See where it is day and night on a map of the world, and the time of chosen cities</source>
         <extracomment>The desktop entry&apos;s Comment.</extracomment>
         <translation>Показує на карті світу, де зараз день, а де ніч, і час у вибраних містах</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>clock;time;time zone;world;map;night;sun;daylight;</source>
         <extracomment>The desktop entry&apos;s Keywords. Search words separated by semicolons, with one at the end.</extracomment>
         <translation>годинник;час;часовий пояс;світ;карта;ніч;сонце;день;денне світло;світовий час;</translation>
@@ -302,218 +254,176 @@ Do you want to check them?</source>
 <context>
     <name>Help</name>
     <message>
-        <location filename="sources/HelpTexts.cpp" line="+6"/>
         <source>Orla Vex Help</source>
         <translation>Довідка Orla Vex</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Orla Vex shows a map of the whole world with the part of the earth that is in night darkened. The map is turned so that the sun stands in the middle of the window: local midnight lies at its left and right edges. It repaints itself every 15 seconds and whenever the system time, the window size or the regional settings change.</source>
         <translation>Orla Vex показує карту всього світу, на якій затемнено ту частину Землі, де зараз ніч. Карту повернуто так, що Сонце стоїть посередині вікна, а місцева північ припадає на його лівий і правий краї. Карта перемальовується кожні 15 секунд, а також щоразу, коли змінюється системний час, розмір вікна або регіональні налаштування.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Along the bottom of the window a strip of up to twelve clocks shows the local time of chosen cities. A small white oval at the top right of a clock means that its city is on daylight-saving time.</source>
         <translation>Уздовж нижнього краю вікна розташована смуга до дванадцяти годинників, які показують місцевий час вибраних міст. Невеликий білий овал у правому верхньому куті годинника означає, що в його місті діє літній час.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Menus: [[302|File]], [[303|Display]], [[301|Time]], [[300|Help]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Меню: [[302|Файл]], [[303|Перегляд]], [[301|Час]], [[300|Довідка]].</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dialogs: [[100|Map Features]], [[200|Colors]], [[202|Clocks]], [[105|Choose City]], [[203|Time Zone]], [[204|Date and Time Changed]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Діалогові вікна: [[100|Елементи карти]], [[200|Кольори]], [[202|Годинники]], [[105|Вибір міста]], [[203|Часовий пояс]], [[204|Дату й час змінено]].</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Settings are kept in OVEX.INI in the settings directory and restored at the next start: see [[400|Using Orla Vex]].</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Налаштування зберігаються у файлі OVEX.INI в теці налаштувань і відновлюються під час наступного запуску: див. [[400|Робота з Orla Vex]].</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Map Features</source>
         <translation>Елементи карти</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Map Features dialog switches the map&apos;s features on and off: latitude and longitude lines, international borders, the international date line and the clock strip.</source>
         <translation>Вікно «Елементи карти» вмикає й вимикає елементи карти: паралелі й меридіани, державні кордони, лінію зміни дат і смугу годинників.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>With the date line switched on, a label stands on either side of it at the top of the map. Choose Date to show the calendar date that holds on each side, or Day of Week to show the weekday.</source>
         <translation>Коли лінію зміни дат увімкнено, обабіч неї вгорі карти стоїть підпис. Виберіть «Дата», щоб показувати календарну дату з кожного боку лінії, або «День тижня», щоб показувати день тижня.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cities marks the city of every clock on the map: a small white dot at the city&apos;s place with the clock&apos;s label beside it, drawn over the night so that it is never darkened, and on a dark box when Text Background is set in the Colors dialog. A label goes to the right of its dot, or to the left, above or below it where that is taken or would leave the map; a label with no room anywhere is left out, and its dot still shows. The marks follow the turn of the map: a city at the left or right edge is shown whole at the edge where it stands.</source>
         <translation>Прапорець «Міста» позначає на карті місто кожного годинника: маленьку білу точку на місці міста, а поруч із нею — підпис годинника. Їх малюють поверх нічної тіні, тож вони ніколи не затемнюються, а якщо в діалоговому вікні «Кольори» увімкнено «Тло під текстом», підпис розміщується на темному прямокутнику. Підпис стоїть праворуч від своєї точки, а якщо це місце зайняте або підпис вийшов би за край карти — ліворуч, над нею чи під нею; підпис, для якого ніде немає місця, не показується, але його точка лишається. Позначки стежать за поворотом карти: місто біля лівого чи правого краю показується повністю біля того краю, де воно розташоване.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No Features hides every feature and the clocks at once; the other switches are then disabled. OK redraws the map with the new choices; Cancel leaves everything as it was. The choices are saved when the program ends.</source>
         <translation>«Без елементів» приховує одразу всі елементи й годинники; інші перемикачі тоді стають недоступними. «Гаразд» перемальовує карту з новими налаштуваннями; «Скасувати» залишає все як було. Налаштування зберігаються, коли програма завершує роботу.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Choose City</source>
         <translation>Вибір міста</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Choose City dialog lists the cities whose time a clock can show: the cities of the world of 15,000 people or more, every capital, and a city for every time zone. Type in the search field above the list to find a city by its name, its region or its country; letter case and accents do not matter. The list shows the best matches first, names that begin with what you typed before the others, larger places first, and the first match is selected, so Enter gives it to the clock; the Down key moves into the list. Select a city and choose OK to give it to the clock, or choose None to take the clock away. Cancel leaves the clock as it was. The clock shows the city&apos;s name up to its first comma.</source>
         <translation>У вікні «Вибір міста» перелічено міста, час яких може показувати годинник: міста світу з населенням від 15&#xa0;000 осіб, усі столиці й по одному місту для кожного часового поясу. Щоб знайти місто за назвою, регіоном або країною, вводьте текст у поле пошуку над списком; регістр літер і діакритичні знаки значення не мають. Спершу в списку йдуть найкращі збіги: назви, що починаються з введеного тексту, стоять перед іншими, а більші міста — перед меншими. Перший збіг виділено, тож Enter одразу передає його годиннику, а клавіша «Вниз» переходить до списку. Виділіть місто й натисніть «Гаразд», щоб призначити його годиннику, або «Немає», щоб прибрати годинник. «Скасувати» залишає годинник без змін. Годинник показує назву міста до першої коми.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Colors</source>
         <translation>Кольори</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Color dialog sets the brightness of the map by day and the darkness of the night.</source>
         <translation>Вікно «Колір» задає яскравість карти вдень і темряву ночі.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The left scroll bar sets the day intensity: the sea, the lakes and the land are drawn in blue and green of that brightness. The right scroll bar sets the night mask: the higher it is, the less the night darkens the map. The preview between them shows the sea and land by day and by night as you move the bars.</source>
         <translation>Ліва смуга прокрутки задає яскравість дня: море, озера й суходіл малюються синім і зеленим кольором такої яскравості. Права смуга прокрутки задає маску ночі: що вище значення, то менше ніч затемнює карту. Зразок між смугами показує море й суходіл удень і вночі, поки ви рухаєте смуги.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>From the keyboard: Tab moves from one bar to the other; the arrow keys move a bar by one, Page Up and Page Down by ten, Home and End to 0 and 255.</source>
         <translation>З клавіатури: Tab переходить від однієї смуги до іншої; клавіші зі стрілками зсувають смугу на одиницю, Page Up і Page Down — на десять, Home і End — до 0 і 255.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Text Background puts the date-line labels and the title on dark boxes, so that they stay readable on light colours. OK applies and saves the colours at once.</source>
         <translation>«Тло під текстом» розміщує підписи лінії зміни дат і заголовок на темних прямокутниках, щоб їх було легко читати за світлих кольорів. «Гаразд» одразу застосовує й зберігає кольори.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clocks</source>
         <translation>Годинники</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Specify Clocks dialog chooses the cities of the twelve clocks along the bottom of the window.</source>
         <translation>У вікні «Налаштування годинників» вибирають міста для дванадцяти годинників уздовж нижнього краю вікна.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Each row is one clock. Its button opens [[105|Choose City]] to pick the clock&apos;s city, or to clear it. The drop-down list beside it decides how the clock treats daylight-saving time: Default follows the city&apos;s own rule, Yes always adds an hour, No never does.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>Кожен рядок — це один годинник. Кнопка рядка відкриває [[105|Вибір міста]], щоб вибрати місто годинника або прибрати його. Спадний список поруч визначає, як годинник враховує літній час: «Типово» — за правилами самого міста, «Так» — завжди на годину більше, «Ні» — ніколи.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
         <translation>«Гаразд» приймає нові міста; годинники зберігаються, коли програма завершує роботу. Годинник без міста не показується.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time Zone</source>
         <translation>Часовий пояс</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The Time Zone dialog tells Orla Vex how to read the computer&apos;s clock. With Use the system&apos;s time zone ticked, as it is until you state a zone yourself, the program takes the exact time from the system, so the night and every clock are right in any zone and across every change to and from summer time; the list and Daylight Savings Time are then greyed and show the zone of the list nearest the system&apos;s, and whether the system is on summer time. Choose OK with the box ticked to go back to the system&apos;s time zone after you had chosen one of your own.</source>
         <translation>Вікно «Часовий пояс» повідомляє Orla Vex, як розуміти показання годинника комп&apos;ютера. Коли позначено «Використовувати часовий пояс системи» (так і є, доки ви самі не вкажете пояс), програма бере точний час у системи, тож ніч і всі годинники правильні в будь-якому поясі та за кожного переходу на літній час і назад; список і «Літній час» тоді недоступні й показують найближчий до системного пояс зі списку та те, чи діє в системі літній час. Щоб повернутися до часового поясу системи після того, як ви вибрали власний, позначте пункт і натисніть «Гаразд».</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>To state the zone yourself, clear the box, select the zone the computer&apos;s clock keeps, tick Daylight Savings Time while that clock is on summer time, and choose OK. The program then works out every time from the computer&apos;s clock and these two settings, so they must be right for the night and the clocks to be right, and you must tick or clear the box yourself when summer time begins or ends. The settings are saved at once.</source>
         <translation>Щоб указати пояс самостійно, зніміть позначку, виберіть пояс, за яким іде годинник комп&apos;ютера, позначте «Літній час», якщо цей годинник зараз іде за літнім часом, і натисніть «Гаразд». Після цього програма обчислює весь час за годинником комп&apos;ютера й цими двома налаштуваннями, тож ніч і годинники правильні, лише якщо правильні ці налаштування, а на початку й наприкінці літнього часу позначку треба ставити або знімати самостійно. Налаштування зберігаються одразу.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Date and Time Changed</source>
         <translation>Дату й час змінено</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>You started the system&apos;s date and time settings during this run. Choose Yes to open them once more and check the date and time, or No to end the program without them.</source>
         <translation>Під час цього сеансу ви відкривали системні налаштування дати й часу. Натисніть «Так», щоб відкрити їх ще раз і перевірити дату й час, або «Ні», щоб завершити програму, не відкриваючи їх.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Help menu</source>
         <translation>Меню «Довідка»</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Contents shows the contents of this help. How to Use Help explains the help window. About Orla Vex shows the program&apos;s name and version.</source>
         <translation>«Зміст» показує зміст цієї довідки. «Як користуватися довідкою» пояснює роботу з вікном довідки. «Про Orla Vex» показує назву й версію програми.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time menu</source>
         <translation>Меню «Час»</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks chooses the cities of the clocks ([[202|Clocks]]). Current Time Zone tells the program which zone the computer&apos;s clock keeps ([[203|Time Zone]]). Set Date / Time opens the system&apos;s date and time settings, after a warning.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>«Годинники» вибирає міста для годинників ([[202|Годинники]]). «Поточний часовий пояс» повідомляє програмі, за яким поясом іде годинник комп&apos;ютера ([[203|Часовий пояс]]). «Встановити дату й час» після попередження відкриває системні налаштування дати й часу.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>File menu</source>
         <translation>Меню «Файл»</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Exit ends Orla Vex. The window&apos;s place and size, the map features and the clocks are saved for the next start.</source>
         <translation>«Вийти» завершує роботу Orla Vex. Розташування й розмір вікна, елементи карти й годинники зберігаються до наступного запуску.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display menu</source>
         <translation>Меню «Перегляд»</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Map Features (Ctrl+M or Enter) switches the map&apos;s lines, borders, date line and clocks on and off ([[100|Map Features]]). Colors (Ctrl+C) sets the day and night colours ([[200|Colors]]).</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
         <translation>«Елементи карти» (Ctrl+M або Enter) вмикає й вимикає на карті лінії, кордони, лінію зміни дат і годинники ([[100|Елементи карти]]). «Кольори» (Ctrl+C) задає кольори дня й ночі ([[200|Кольори]]).</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Using Orla Vex</source>
         <translation>Робота з Orla Vex</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 while a menu or a dialog is open for help on it; F1 in the main window shows the contents of this help.</source>
         <translation>Натисніть F1, коли відкрито меню або діалогове вікно, щоб отримати довідку про нього; F1 у головному вікні показує зміст цієї довідки.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The settings file OVEX.INI lives in the settings directory, normally ~/.config/orlavex. The window&apos;s place and size, the map features and the clocks are written when the program ends; the colours and the time zone when their dialogs are confirmed.</source>
         <translation>Файл налаштувань OVEX.INI зберігається в теці налаштувань, зазвичай ~/.config/orlavex. Розташування й розмір вікна, елементи карти й годинники записуються, коли програма завершує роботу, а кольори й часовий пояс — коли ви підтверджуєте їхні вікна.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>How to Use Help</source>
         <translation>Як користуватися довідкою</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The help window shows one page at a time. Underlined words are links: click one to go to the page it names.</source>
         <translation>Вікно довідки показує одну сторінку за раз. Підкреслені слова — це посилання: клацніть посилання, щоб перейти на сторінку, яку воно називає.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Back returns to the page you saw before. Contents shows the contents page of the help file you are reading. Close closes the help window; it also closes when the program that opened it ends.</source>
         <translation>«Назад» повертає на сторінку, яку ви бачили перед цим. «Зміст» показує сторінку змісту відкритого файла довідки. «Закрити» закриває вікно довідки; воно закривається й тоді, коли завершує роботу програма, що його відкрила.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Press F1 in a program&apos;s dialog or open menu for help on it.</source>
         <translation>Натисніть F1 у діалоговому вікні програми або у відкритому меню, щоб отримати довідку про нього.</translation>
     </message>
@@ -521,44 +431,35 @@ Do you want to check them?</source>
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/help/HelpEngine.cpp" line="+50"/>
-        <location line="+95"/>
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
     <message>
-        <location line="-91"/>
         <source>&amp;Back</source>
         <translation>&amp;Назад</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Contents</source>
         <translation>&amp;Зміст</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>C&amp;lose</source>
         <translation>За&amp;крити</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>The help file %1 could not be found.</source>
         <translation>Не вдалося знайти файл довідки %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Help - %1</source>
         <extracomment>The help window&apos;s title: %1 is the page&apos;s title.</extracomment>
         <translation>Довідка — %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The help file %1 has no topic %2.</source>
         <translation>У файлі довідки %1 немає розділу %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The help file %1 has no contents page.</source>
         <translation>У файлі довідки %1 немає сторінки змісту.</translation>
     </message>
@@ -566,13 +467,11 @@ Do you want to check them?</source>
 <context>
     <name>Manual</name>
     <message>
-        <location filename="sources/DesktopTexts.cpp" line="+14"/>
         <source>draw the Orla Vex map to a picture</source>
         <extracomment>The one-line summary of the manual page orlavex-render.1.in.</extracomment>
         <translation>малює карту Orla Vex у файл зображення</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>world clock with a map of day and night</source>
         <extracomment>The one-line summary of the manual page orlavex.1.in.</extracomment>
         <translation>світовий годинник з картою дня й ночі</translation>
@@ -581,52 +480,43 @@ Do you want to check them?</source>
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../map/MapDescription.cpp" line="+31"/>
         <source>%1 N</source>
         <extracomment>The latitude north or south of the equator, as a screen reader speaks the map: %1 is the degrees.</extracomment>
         <translation>%1 пн. ш.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 S</source>
         <translation>%1 пд. ш.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>%1 E</source>
         <extracomment>The longitude east or west of Greenwich: %1 is the degrees.</extracomment>
         <translation>%1 сх. д.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1 W</source>
         <translation>%1 зх. д.</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>The sun is overhead at %1, %2, and local midnight lies at %3 along the left and right edges.</source>
         <extracomment>The map as a screen reader speaks it: %1, %2 the sun&apos;s latitude and longitude, %3 the longitude of midnight.</extracomment>
         <translation>Сонце в зеніті над точкою %1, %2, а місцева північ припадає на меридіан %3 біля лівого й правого країв.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The sun is overhead at %1, %2, local midnight lies at %3 along the left and right edges, and the date line has %4 to its west and %5 to its east.</source>
         <extracomment>As above, with the dates either side of the date line: %4 the date to its west, %5 the one to its east.</extracomment>
         <translation>Сонце в зеніті над точкою %1, %2, місцева північ припадає на меридіан %3 біля лівого й правого країв, а на захід від лінії зміни дат — %4, на схід — %5.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>%1 and %2</source>
         <extracomment>Joins the cities the map marks: %1 the cities so far, %2 the next; the last one is joined by &quot; and &quot;.</extracomment>
         <translation>%1 і %2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The map marks %1.</source>
         <extracomment>%1 the cities whose marks the map shows.</extracomment>
         <translation>На карті позначено: %1.</translation>
@@ -635,77 +525,62 @@ Do you want to check them?</source>
 <context>
     <name>MapOptDlg</name>
     <message>
-        <location filename="../resources/MapOptDlg.cpp" line="+15"/>
         <source>No Features</source>
         <translation>Без елементів</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cities</source>
         <translation>Міста</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Latitude / Longitude Lines</source>
         <translation>Паралелі й меридіани</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Borders</source>
         <translation>Державні кордони</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>International Dateline</source>
         <translation>Лінія зміни дат</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clocks</source>
         <translation>Годинники</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Twilight</source>
         <translation>Сутінки</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Day of Week</source>
         <translation>День тижня</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Show</source>
         <translation>Показувати</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Dateline</source>
         <translation>Лінія зміни дат</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Map Features</source>
         <translation>Елементи карти</translation>
     </message>
@@ -713,70 +588,57 @@ Do you want to check them?</source>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../resources/MenuTable.cpp" line="+18"/>
         <source>E&amp;xit</source>
         <translation>Ви&amp;йти</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Map Features...	CTRL+M</source>
         <extracomment>The shortcut after the tab stays CTRL+M.</extracomment>
         <translation>&amp;Елементи карти...	CTRL+M</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Colors...	CTRL+C</source>
         <extracomment>The shortcut after the tab stays CTRL+C.</extracomment>
         <translation>&amp;Кольори...	CTRL+C</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Clocks...</source>
         <translation>&amp;Годинники...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Current Time &amp;Zone...</source>
         <translation>Поточний часовий &amp;пояс...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Set Date / Time...</source>
         <translation>&amp;Встановити дату й час...</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Contents	F1</source>
         <extracomment>The shortcut after the tab stays F1.</extracomment>
         <translation>&amp;Зміст	F1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;How to Use Help</source>
         <translation>&amp;Як користуватися довідкою</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About Orla Vex...</source>
         <translation>&amp;Про Orla Vex...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Display</source>
         <translation>&amp;Перегляд</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Time</source>
         <translation>&amp;Час</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
     </message>
@@ -784,32 +646,26 @@ Do you want to check them?</source>
 <context>
     <name>OneCityDlg</name>
     <message>
-        <location filename="../resources/OneCityDlg.cpp" line="+19"/>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;None</source>
         <translation>&amp;Немає</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Choose City</source>
         <translation>Вибір міста</translation>
     </message>
     <message>
-        <location filename="../dialogs/TOneCityDlg.cpp" line="+41"/>
         <source>Search for a city, a region or a country</source>
         <translation>Пошук міста, регіону або країни</translation>
     </message>
@@ -817,7 +673,6 @@ Do you want to check them?</source>
 <context>
     <name>RenderHelp</name>
     <message>
-        <location filename="../tools/render/RenderOptions.cpp" line="+100"/>
         <source>Usage: orlavex-render [options]
 Draws the Orla Vex main window offscreen, with the settings of the settings
 directory, at a given size and moment, and saves its client area as a picture.
@@ -882,256 +737,207 @@ or there is no map for --print-sun.
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../resources/StringTable.cpp" line="+22"/>
         <source>Sunday</source>
         <extracomment>Weekday on the map&apos;s date line. At most 13 characters.</extracomment>
         <translation>Неділя</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Monday</source>
         <translation>Понеділок</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuesday</source>
         <translation>Вівторок</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Wednesday</source>
         <translation>Середа</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thursday</source>
         <translation>Четвер</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Friday</source>
         <translation>П&apos;ятниця</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Saturday</source>
         <translation>Субота</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>New Zealand Standard Time (UTC+12)</source>
         <extracomment>Time-zone name with its offset from UTC, as people write it. At most 39 characters.</extracomment>
         <translation>Час Нової Зеландії (UTC+12)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Solomon Islands Time (UTC+11)</source>
         <translation>Час Соломонових Островів (UTC+11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Chamorro Standard Time (UTC+10)</source>
         <translation>Стандартний час Чаморро (UTC+10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Australian Central Time (UTC+9:30)</source>
         <translation>Час Центральної Австралії (UTC+9:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Japan Standard Time (UTC+9)</source>
         <translation>Стандартний час Японії (UTC+9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Moluccas Time (UTC+8:30)</source>
         <translation>Час Молуккських островів (UTC+8:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>China Standard Time (UTC+8)</source>
         <translation>Стандартний час Китаю (UTC+8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Java Time (UTC+7:30)</source>
         <translation>Час Яви (UTC+7:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Western Indonesia Time (UTC+7)</source>
         <translation>Час Західної Індонезії (UTC+7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Myanmar Time (UTC+6:30)</source>
         <translation>Час М&apos;янми (UTC+6:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Omsk Time (UTC+6)</source>
         <translation>Омський час (UTC+6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>India Standard Time (UTC+5:30)</source>
         <translation>Стандартний час Індії (UTC+5:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Yekaterinburg Time (UTC+5)</source>
         <translation>Єкатеринбурзький час (UTC+5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Afghanistan Time (UTC+4:30)</source>
         <translation>Час Афганістану (UTC+4:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samara Time (UTC+4)</source>
         <translation>Самарський час (UTC+4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Iran Standard Time (UTC+3:30)</source>
         <translation>Стандартний час Ірану (UTC+3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Arabia Standard Time (UTC+3)</source>
         <translation>Стандартний час Аравії (UTC+3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern European Time (UTC+2)</source>
         <translation>Східноєвропейський час (UTC+2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central European Time (UTC+1)</source>
         <translation>Центральноєвропейський час (UTC+1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Greenwich Mean Time (UTC)</source>
         <translation>Середній час за Гринвічем (UTC)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cape Verde Time (UTC-1)</source>
         <translation>Час Кабо-Верде (UTC-1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fernando de Noronha Time (UTC-2)</source>
         <translation>Час Фернанду-ді-Норонья (UTC-2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Brasília Time (UTC-3)</source>
         <translation>Час Бразиліа (UTC-3)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Newfoundland Standard Time (UTC-3:30)</source>
         <translation>Час Ньюфаундленду (UTC-3:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Atlantic Standard Time (UTC-4)</source>
         <translation>Атлантичний стандартний час (UTC-4)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Eastern Standard Time (UTC-5)</source>
         <translation>Східний стандартний час (UTC-5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central Standard Time (UTC-6)</source>
         <translation>Центральний стандартний час (UTC-6)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Mountain Standard Time (UTC-7)</source>
         <translation>Гірський стандартний час (UTC-7)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Pacific Standard Time (UTC-8)</source>
         <translation>Тихоокеанський стандартний час (UTC-8)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alaska Standard Time (UTC-9)</source>
         <translation>Стандартний час Аляски (UTC-9)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hawaii-Aleutian Standard Time (UTC-10)</source>
         <translation>Гавайсько-алеутський час (UTC-10)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Old Hawaii Time (UTC-10:30)</source>
         <translation>Старий гавайський час (UTC-10:30)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Samoa Standard Time (UTC-11)</source>
         <translation>Стандартний час Самоа (UTC-11)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>International Date Line West (UTC-12)</source>
         <translation>На захід від лінії зміни дат (UTC-12)</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>This opens the system&apos;s date and time settings to change the date and time.</source>
         <extracomment>Set Date/Time warning. At most 79 characters.</extracomment>
         <translation>Буде відкрито системні налаштування дати й часу, щоб змінити дату й час.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Cannot start a date and time tool (tried %1). Set ORLAVEX_DATETIME_TOOL to the command line of the one to use.</source>
         <extracomment>%1 is the command, or the list of commands, tried. Keep ORLAVEX_DATETIME_TOOL as it is. At most 199 characters.</extracomment>
         <translation>Не вдалося запустити програму налаштування дати й часу (спроби: %1). Вкажіть у ORLAVEX_DATETIME_TOOL командний рядок потрібної програми.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>No Timers Available - Program will terminate</source>
         <extracomment>At most 119 characters.</extracomment>
         <translation>Немає доступних таймерів — програму буде завершено</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Not enough memory to run Orla Vex.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Недостатньо пам&apos;яті для роботи Orla Vex.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Default</source>
         <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
         <translation>Типово</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Yes</source>
         <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
         <translation>Так</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No</source>
         <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
         <translation>Ні</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Orla Vex cannot run on this version of the system.</source>
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex не може працювати в цій версії системи.</translation>
@@ -1145,37 +951,30 @@ or there is no map for --print-sun.
 <context>
     <name>TimeZoneDlg</name>
     <message>
-        <location filename="../resources/TimeZoneDlg.cpp" line="+15"/>
         <source>&amp;Use the system&apos;s time zone</source>
         <translation>&amp;Використовувати часовий пояс системи</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Daylight Savings Time</source>
         <translation>Літній час</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Select Your Time Zone:</source>
         <translation>Виберіть часовий пояс:</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Time Zone</source>
         <translation>Часовий пояс</translation>
     </message>

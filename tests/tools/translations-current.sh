@@ -6,7 +6,7 @@ set -euo pipefail
 root=$1
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
+tar -C "$root" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" -xf -
 "$copy/scripts/update-translations.sh" 2>/dev/null
 status=0
 for file in "$root"/translations/sources/*.cpp "$root"/translations/*.ts; do
