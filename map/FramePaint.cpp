@@ -9,6 +9,7 @@
 #include "map/SunPosition.h"
 #include "map/Title.h"
 #include "map/TwilightRegion.h"
+#include "map/TwilightShading.h"
 #include "time/UniversalTime.h"
 #include "ui/draw/DrawingSurface.h"
 #include "ui/system/SystemClock.h"
@@ -146,8 +147,9 @@ struct FrameContent {
     const ui::DrawingSurface& base;
     MapAreaUnits area;
     const NightRegion& night;
-    // The twilight levels' areas, lightest first, when twilight is shown.
-    const std::array<DarkArea, kTwilightLevels>* twilight = nullptr;
+    // Whether the night's edge is shown as twilight bands, and where the sun stands.
+    bool twilight = false;
+    SunPosition sun;
     int seamX = 0;
     int mapWidth = 0;
     int mapHeight = 0;
@@ -174,18 +176,37 @@ struct NightPolygons {
 // shown its four levels, lightest first.
 std::vector<ui::ShadedRows> ShadingOf(const ui::DrawingSurface& surface, const FrameContent& content)
 {
+    if (content.twilight)
+        return TwilightShading(surface, content.sun.SunLongitude, content.sun.SunDeclination);
     std::vector<ui::ShadedRows> levels;
-    if (!content.twilight) {
-        levels.push_back(surface.ShadingOf(NightPolygons(content.night).All()));
-        return levels;
-    }
-    for (const DarkArea& dark : *content.twilight) {
-        std::array<std::span<const MapPoint>, DarkArea::kMaxPolygons> polygons;
-        for (int p = 0; p < dark.polygonCount; ++p)
-            polygons[static_cast<std::size_t>(p)] = dark.polygons[static_cast<std::size_t>(p)];
-        levels.push_back(surface.ShadingOf(std::span(polygons).first(static_cast<std::size_t>(dark.polygonCount))));
-    }
+    levels.push_back(surface.ShadingOf(NightPolygons(content.night).All()));
     return levels;
+}
+
+// The part of a shading that lies in device columns from to to, as the
+// shading of a surface whose column 0 is column from: a piece of a turned
+// frame takes its shading from the frame's, worked out once, since its
+// mapping differs from the frame's by a whole number of device columns.
+std::vector<ui::ShadedRows> ColumnsOf(std::span<const ui::ShadedRows> levels, int from, int to)
+{
+    std::vector<ui::ShadedRows> pieces(levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const ui::ShadedRows& level = levels[k];
+        ui::ShadedRows& piece = pieces[k];
+        piece.firstRow = level.firstRow;
+        piece.rowStart.reserve(level.rowStart.size());
+        piece.spans.reserve(level.spans.size());
+        for (int row = level.firstRow; row < level.EndRow(); ++row) {
+            for (const ui::ShadedRows::Span& span : level.Row(row)) {
+                const int left = std::max(span.from, from);
+                const int right = std::min(span.to, to);
+                if (left < right)
+                    piece.spans.push_back({left - from, right - from});
+            }
+            piece.rowStart.push_back(piece.spans.size());
+        }
+    }
+    return pieces;
 }
 
 // Draws the frame unturned into a surface: the base map's copy with the
@@ -393,9 +414,10 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     const int logicalTurn = static_cast<int>(std::lround(turn / ratio));
     const bool wholeWidth = left == 0 && frame.DeviceX(area.right) == width;
     const bool inPieces = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth && logicalTurn * ratio == turn);
+    const std::vector<ui::ShadedRows> frameShading = ShadingOf(frame, content);
     if (!inPieces) {
         memo.valid = false;
-        DrawFrameContent(frame, content, ShadingOf(frame, content));
+        DrawFrameContent(frame, content, frameShading);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
         return std::nullopt;
     }
@@ -418,7 +440,10 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         SetMapTransform(*surface, view, content.mapWidth, content.mapHeight);
         if (piece.shift != 0)
             surface->SetViewportOrg(-piece.shift, 0);
-        shading[k] = ShadingOf(*surface, content);
+        // The piece shows the frame's columns from its shift on.
+        const int frameColumn = static_cast<int>(std::lround(piece.shift * ratio));
+        shading[k] = pieces.size() == 1 ? frameShading
+                                        : ColumnsOf(frameShading, frameColumn, frameColumn + piece.width);
         overlays[k] = OverlayKeyOf(*surface, content, labels);
         surfaces.push_back(std::move(surface));
     }
@@ -435,7 +460,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         same = KeepsClearOf(changes[k], cutStrokes, static_cast<int>(std::lround(pieces[k].shift * ratio)));
     }
     if (!same && !cutStrokes.empty()) {
-        DrawFrameContent(frame, content, ShadingOf(frame, content));
+        DrawFrameContent(frame, content, frameShading);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
     }
     std::vector<ui::Rect> written;
@@ -525,11 +550,6 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     cache.SunDeclination = sun.SunDeclination;
     NightRegion night;
     ComputeNightRegion(sun.SunLongitude, sun.SunDeclination, night);
-    std::array<DarkArea, kTwilightLevels> twilight;
-    if (inputs.Look.Twilight)
-        for (int k = 0; k < kTwilightLevels; ++k)
-            ComputeDarkArea(sun.SunLongitude, sun.SunDeclination, k * kTwilightStepDegrees,
-                            twilight[static_cast<std::size_t>(k)]);
 
     const ui::Point topLeft = window.DeviceToLogical(ui::Point{0, 0});
     const ui::Point bottomRight = window.DeviceToLogical(ui::Point{mapWidth, mapHeight});
@@ -541,7 +561,8 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     const FrameContent content{*base,
                                area,
                                night,
-                               inputs.Look.Twilight ? &twilight : nullptr,
+                               inputs.Look.Twilight,
+                               sun,
                                SeamX(sun.SunLongitude),
                                mapWidth,
                                mapHeight,

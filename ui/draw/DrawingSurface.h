@@ -143,7 +143,8 @@ public:
     // ShadeCopy with shadings of growing darkness, each meant to lie within
     // the one before: every pixel is copied once and ANDed with the mask of
     // the last shading that holds it, so that darker bands never build on
-    // lighter ones. One shading gives exactly ShadeCopy's pixels.
+    // lighter ones. One shading gives exactly ShadeCopy's pixels; up to
+    // eight are taken.
     void ShadeCopyLevels(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                          std::span<const ShadedRows> levels, std::span<const std::uint8_t> masks);
     // Turns the pixels of the rectangle from (left, top) to (right, bottom)

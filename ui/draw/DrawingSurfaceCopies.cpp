@@ -124,44 +124,93 @@ void ReadSourceRow(const Bitmap& source, int row, int x, int count, std::uint32_
         out[i] = in[i] & mask;
 }
 
+// Writes columns from to to of a row of the destination: the copy's pixels
+// ANDed with the mask (kKeepAll copies them as they are), and beside the
+// copy the pixels shaded in place.
+void WriteRun(const Bitmap& source, const CopyPlacement& copy, int row, int from, int to, std::uint32_t with,
+              std::uint32_t* out)
+{
+    if (from >= to)
+        return;
+    const bool copied = row >= copy.top && row < copy.bottom;
+    if (!copied) {
+        if (with != kKeepAll)
+            AndRun(out + from, to - from, with);
+        return;
+    }
+    // Beside the copied columns the pixels stay and only the spans darken.
+    const int inFrom = std::max(from, copy.left), inTo = std::min(to, copy.right);
+    if (with != kKeepAll) {
+        if (from < std::min(to, copy.left))
+            AndRun(out + from, std::min(to, copy.left) - from, with);
+        if (std::max(from, copy.right) < to)
+            AndRun(out + std::max(from, copy.right), to - std::max(from, copy.right), with);
+    }
+    if (inFrom < inTo)
+        ReadSourceRow(source, copy.sourceTop + (row - copy.top), copy.sourceLeft + (inFrom - copy.left),
+                      inTo - inFrom, out + inFrom, with);
+}
+
 // Writes columns begin to end of a row of the destination: the copy's
 // pixels as they are outside the spans and ANDed with the mask inside them,
 // and beside the copy the spans shaded in place.
 void WriteShadedColumns(const Bitmap& source, const CopyPlacement& copy, int row, int begin, int end,
                         std::span<const Span> spans, std::uint32_t mask, std::uint32_t* out)
 {
-    const bool copied = row >= copy.top && row < copy.bottom;
-    const auto write = [&](int from, int to, std::uint32_t with) {
-        if (from >= to)
-            return;
-        if (!copied) {
-            if (with != kKeepAll)
-                AndRun(out + from, to - from, with);
-            return;
-        }
-        // Beside the copied columns the pixels stay and only the spans darken.
-        const int inFrom = std::max(from, copy.left), inTo = std::min(to, copy.right);
-        if (with != kKeepAll) {
-            if (from < std::min(to, copy.left))
-                AndRun(out + from, std::min(to, copy.left) - from, with);
-            if (std::max(from, copy.right) < to)
-                AndRun(out + std::max(from, copy.right), to - std::max(from, copy.right), with);
-        }
-        if (inFrom < inTo)
-            ReadSourceRow(source, copy.sourceTop + (row - copy.top), copy.sourceLeft + (inFrom - copy.left),
-                          inTo - inFrom, out + inFrom, with);
-    };
     int column = begin;
     for (const Span& span : spans) {
         const int from = std::max(span.from, begin);
         const int to = std::min(span.to, end);
         if (from < to) {
-            write(column, from, kKeepAll);
-            write(from, to, mask);
+            WriteRun(source, copy, row, column, from, kKeepAll, out);
+            WriteRun(source, copy, row, from, to, mask, out);
             column = to;
         }
     }
-    write(column, end, kKeepAll);
+    WriteRun(source, copy, row, column, end, kKeepAll, out);
+}
+
+// The most levels a shading copy takes at once.
+constexpr std::size_t kMostLevels = 8;
+
+// Writes columns begin to end of a row shaded by several levels, each pixel
+// once, in runs: a pixel that some levels cover takes the mask of the last
+// (darkest) of them, and one that none covers is copied as it is.
+void WriteLevelColumns(const Bitmap& source, const CopyPlacement& copy, int row, int begin, int end,
+                       std::span<const std::span<const Span>> rows, std::span<const std::uint32_t> masks,
+                       std::uint32_t* out)
+{
+    std::array<std::size_t, kMostLevels> next{};
+    int column = begin;
+    int runStart = begin;
+    std::uint32_t runMask = kKeepAll;
+    while (column < end) {
+        // The darkest level over this column, and where the next level's
+        // span starts or the covering ones end.
+        std::uint32_t mask = kKeepAll;
+        int stop = end;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::span<const Span> spans = rows[k];
+            while (next[k] < spans.size() && spans[next[k]].to <= column)
+                ++next[k];
+            if (next[k] == spans.size())
+                continue;
+            const Span& span = spans[next[k]];
+            if (span.from <= column) {
+                mask = masks[k];
+                stop = std::min(stop, span.to);
+            } else {
+                stop = std::min(stop, span.from);
+            }
+        }
+        if (mask != runMask) {
+            WriteRun(source, copy, row, runStart, column, runMask, out);
+            runStart = column;
+            runMask = mask;
+        }
+        column = stop;
+    }
+    WriteRun(source, copy, row, runStart, end, runMask, out);
 }
 
 } // namespace
@@ -201,7 +250,7 @@ void DrawingSurface::ShadeCopy(int x, int y, int width, int height, const Drawin
 void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const DrawingSurface& source, int sx,
                                      int sy, std::span<const ShadedRows> levels, std::span<const std::uint8_t> masks)
 {
-    const std::size_t levelCount = std::min(levels.size(), masks.size());
+    const std::size_t levelCount = std::min({levels.size(), masks.size(), kMostLevels});
     if (levelCount == 0)
         return;
     QImage& destination = target_.Image();
@@ -250,6 +299,9 @@ void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const 
         firstRow = std::min(firstRow, levels[k].firstRow);
         endRow = std::max(endRow, levels[k].EndRow());
     }
+    std::array<std::uint32_t, kMostLevels> words{};
+    for (std::size_t k = 0; k < levelCount; ++k)
+        words[k] = MaskWord(RGB(masks[k], masks[k], masks[k]));
     uchar* bits = destination.bits();
     const qsizetype stride = destination.bytesPerLine();
     const int imageWidth = destination.width();
@@ -258,19 +310,17 @@ void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const 
         bottom = std::min({bottom, destination.height(), std::max(copy.bottom, endRow)});
         const int begin = std::max(left, 0);
         const int end = std::min(right, imageWidth);
+        std::array<std::span<const Span>, kMostLevels> rows;
         for (int row = top; row < bottom; ++row) {
             auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
-            WriteShadedColumns(from, copy, row, begin, end, levels[0].Row(row),
-                               MaskWord(RGB(masks[0], masks[0], masks[0])), out);
-            // A darker level writes its own spans again, straight from the
-            // source, so that each pixel ends with one mask only.
-            for (std::size_t k = 1; k < levelCount; ++k) {
-                const auto spans = levels[k].Row(row);
-                const std::uint32_t word = MaskWord(RGB(masks[k], masks[k], masks[k]));
-                for (const Span& span : spans)
-                    WriteShadedColumns(from, copy, row, std::max(span.from, begin), std::min(span.to, end), spans,
-                                       word, out);
+            if (levelCount == 1) {
+                WriteShadedColumns(from, copy, row, begin, end, levels[0].Row(row), words[0], out);
+                continue;
             }
+            for (std::size_t k = 0; k < levelCount; ++k)
+                rows[k] = levels[k].Row(row);
+            WriteLevelColumns(from, copy, row, begin, end, std::span(rows).first(levelCount),
+                              std::span(words).first(levelCount), out);
         }
     };
     if (!state_->clip.on) {
