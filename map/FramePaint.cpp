@@ -150,6 +150,8 @@ struct FrameContent {
     // Whether the night's edge is shown as twilight bands, and where the sun stands.
     bool twilight = false;
     SunPosition sun;
+    // What the twilight's rows keep from one frame to the next.
+    TwilightRowWidths* twilightWidths = nullptr;
     int seamX = 0;
     int mapWidth = 0;
     int mapHeight = 0;
@@ -177,7 +179,10 @@ struct NightPolygons {
 std::vector<ui::ShadedRows> ShadingOf(const ui::DrawingSurface& surface, const FrameContent& content)
 {
     if (content.twilight)
-        return TwilightShading(surface, content.sun.SunLongitude, content.sun.SunDeclination);
+        return content.twilightWidths
+                   ? TwilightShading(surface, content.sun.SunLongitude, content.sun.SunDeclination,
+                                     *content.twilightWidths)
+                   : TwilightShading(surface, content.sun.SunLongitude, content.sun.SunDeclination);
     std::vector<ui::ShadedRows> levels;
     levels.push_back(surface.ShadingOf(NightPolygons(content.night).All()));
     return levels;
@@ -252,14 +257,22 @@ OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content
 // its levels does.
 std::vector<ui::Rect> ShadingChanges(std::span<const ui::ShadedRows> before, std::span<const ui::ShadedRows> now)
 {
-    constexpr int kJoinColumns = 16;
     constexpr int kJoinRows = 8;
     constexpr int kBandRows = 32;
+    // The twilight bands' edges run side by side a few dozen columns apart:
+    // joined, each row of them is read and written in one stretch rather
+    // than in four places, which costs far less than the pixels between.
+    const int joinColumns = std::min(before.size(), now.size()) > 1 ? 64 : 16;
     std::vector<ui::Rect> bands;
+    // Bands are started row by row, so their tops never decrease, and only
+    // those started in the last kBandRows rows can take another row.
+    std::size_t open = 0;
     const auto add = [&](int row, int from, int to) {
-        for (ui::Rect& band : bands) {
-            if (band.bottom + kJoinRows >= row && row - band.top < kBandRows && from < band.right + kJoinColumns &&
-                band.left - kJoinColumns < to) {
+        while (open < bands.size() && row - bands[open].top >= kBandRows)
+            ++open;
+        for (std::size_t k = open; k < bands.size(); ++k) {
+            ui::Rect& band = bands[k];
+            if (band.bottom + kJoinRows >= row && from < band.right + joinColumns && band.left - joinColumns < to) {
                 band.left = std::min(band.left, from);
                 band.right = std::max(band.right, to);
                 band.bottom = row + 1;
@@ -288,6 +301,23 @@ std::vector<ui::Rect> ShadingChanges(std::span<const ui::ShadedRows> before, std
             if (std::equal(previous.begin(), previous.end(), current.begin(), current.end(),
                            [](const auto& a, const auto& b) { return a.from == b.from && a.to == b.to; }))
                 continue;
+            // Mostly each span has only crept at its ends: then what changed
+            // lies between its old and new ends (at worst a little more
+            // than changed, where a span overlaps two of the other row's).
+            const bool crept =
+                previous.size() == current.size() &&
+                std::equal(previous.begin(), previous.end(), current.begin(),
+                           [](const auto& a, const auto& b) { return a.from < b.to && b.from < a.to; });
+            if (crept) {
+                for (std::size_t k = 0; k < current.size(); ++k) {
+                    const auto [was, is] = std::pair(previous[k], current[k]);
+                    if (was.from != is.from)
+                        changed.emplace_back(std::min(was.from, is.from), std::max(was.from, is.from));
+                    if (was.to != is.to)
+                        changed.emplace_back(std::min(was.to, is.to), std::max(was.to, is.to));
+                }
+                continue;
+            }
             edges.clear();
             for (const auto spans : {previous, current})
                 for (const ui::ShadedRows::Span& span : spans)
@@ -563,6 +593,7 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
                                night,
                                inputs.Look.Twilight,
                                sun,
+                               &cache.LastFrame.twilightWidths,
                                SeamX(sun.SunLongitude),
                                mapWidth,
                                mapHeight,

@@ -27,6 +27,13 @@ int FirstColumnFrom(double x) { return static_cast<int>(std::ceil(std::clamp(x, 
 std::vector<ui::ShadedRows> TwilightShading(const ui::DrawingSurface& surface, double sunLongitude,
                                             double sunDeclination)
 {
+    TwilightRowWidths widths;
+    return TwilightShading(surface, sunLongitude, sunDeclination, widths);
+}
+
+std::vector<ui::ShadedRows> TwilightShading(const ui::DrawingSurface& surface, double sunLongitude,
+                                            double sunDeclination, TwilightRowWidths& widths)
+{
     std::vector<ui::ShadedRows> levels(kTwilightLevels);
     const ui::Bitmap& bitmap = surface.SelectedBitmap();
     const int width = bitmap.Width();
@@ -35,13 +42,6 @@ std::vector<ui::ShadedRows> TwilightShading(const ui::DrawingSurface& surface, d
         return levels;
     const double ratio = bitmap.DevicePixelRatio();
 
-    std::array<DarkParallels, kTwilightLevels> parallels{
-        DarkParallels(sunLongitude, sunDeclination, 0 * kTwilightStepDegrees),
-        DarkParallels(sunLongitude, sunDeclination, 1 * kTwilightStepDegrees),
-        DarkParallels(sunLongitude, sunDeclination, 2 * kTwilightStepDegrees),
-        DarkParallels(sunLongitude, sunDeclination, 3 * kTwilightStepDegrees)};
-    const double centre = parallels[0].Centre();
-
     // The surface's mapping is linear on each axis: device = origin + scale × map units.
     const ui::PointF origin = surface.LogicalToDeviceF(ui::PointF{0, 0});
     const ui::PointF unit = surface.LogicalToDeviceF(ui::PointF{kMapHalfSpan, kMapHalfSpan});
@@ -49,23 +49,44 @@ std::vector<ui::ShadedRows> TwilightShading(const ui::DrawingSurface& surface, d
     const double yScale = (unit.y - origin.y) / kMapHalfSpan * ratio;
     if (xScale == 0 || yScale == 0 || !std::isfinite(xScale) || !std::isfinite(yScale))
         return levels;
+    const double declination = std::isfinite(sunDeclination) ? sunDeclination : 0.0;
+    const double rowOrigin = origin.y * ratio;
+
+    if (widths.rowScale != yScale || widths.rowOrigin != rowOrigin || widths.height != height ||
+        widths.declination != declination) {
+        std::array<DarkParallels, kTwilightLevels> parallels{
+            DarkParallels(0, declination, 0 * kTwilightStepDegrees),
+            DarkParallels(0, declination, 1 * kTwilightStepDegrees),
+            DarkParallels(0, declination, 2 * kTwilightStepDegrees),
+            DarkParallels(0, declination, 3 * kTwilightStepDegrees)};
+        widths.halfWidths.resize(static_cast<std::size_t>(height));
+        for (int row = 0; row < height; ++row) {
+            const double mapY = (row + 0.5 - rowOrigin) / yScale;
+            const double latitude = std::clamp(mapY / kMapYPerDegreeLat, -kQuarterTurn, kQuarterTurn);
+            const double phi = latitude * std::numbers::pi / kHalfTurn;
+            const double sinLatitude = std::sin(phi);
+            const double cosLatitude = std::cos(phi);
+            for (std::size_t k = 0; k < parallels.size(); ++k)
+                widths.halfWidths[static_cast<std::size_t>(row)][k] = parallels[k].HalfWidth(sinLatitude, cosLatitude);
+        }
+        widths.declination = declination;
+        widths.height = height;
+        widths.rowOrigin = rowOrigin;
+        widths.rowScale = yScale;
+    }
+
+    const double centre = DarkParallels(sunLongitude, declination, 0).Centre();
     const auto column = [&](double longitude) {
         return FirstColumnFrom(origin.x * ratio + xScale * longitude * kMapXPerDegreeLon);
     };
-
     for (ui::ShadedRows& level : levels) {
         level.rowStart.reserve(static_cast<std::size_t>(height) + 1);
         level.spans.reserve(static_cast<std::size_t>(height) * 2);
     }
     for (int row = 0; row < height; ++row) {
-        const double mapY = (row + 0.5 - origin.y * ratio) / yScale;
-        const double latitude = std::clamp(mapY / kMapYPerDegreeLat, -kQuarterTurn, kQuarterTurn);
-        const double phi = latitude * std::numbers::pi / kHalfTurn;
-        const double sinLatitude = std::sin(phi);
-        const double cosLatitude = std::cos(phi);
         for (std::size_t k = 0; k < levels.size(); ++k) {
             ui::ShadedRows& level = levels[k];
-            const double halfWidth = parallels[k].HalfWidth(sinLatitude, cosLatitude);
+            const double halfWidth = widths.halfWidths[static_cast<std::size_t>(row)][k];
             const std::size_t rowBegin = level.spans.size();
             if (halfWidth >= kHalfTurn) {
                 level.spans.push_back({0, width});

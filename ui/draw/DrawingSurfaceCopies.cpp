@@ -327,8 +327,43 @@ void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const 
         writeRows(0, destination.height(), 0, imageWidth);
         return;
     }
-    for (const Rect& rect : state_->clip.rects)
-        writeRows(rect.top, rect.bottom, rect.left, rect.right);
+    // Under a clip of many small rectangles (the places where the shading
+    // moved since the last frame) the rows are taken in order, each with
+    // all the rectangles that cross it: the rows of the source and the
+    // destination are then met once each, in the order they lie in memory,
+    // instead of once per rectangle.
+    std::vector<Rect> rects(state_->clip.rects.begin(), state_->clip.rects.end());
+    std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.top < b.top; });
+    std::vector<const Rect*> active;
+    std::vector<std::pair<int, int>> runs;
+    std::size_t next = 0;
+    int row = rects.empty() ? 0 : rects.front().top;
+    while (next < rects.size() || !active.empty()) {
+        if (active.empty())
+            row = std::max(row, rects[next].top);
+        while (next < rects.size() && rects[next].top <= row)
+            active.push_back(&rects[next++]);
+        std::erase_if(active, [row](const Rect* rect) { return rect->bottom <= row; });
+        if (active.empty())
+            continue;
+        runs.clear();
+        for (const Rect* rect : active)
+            if (rect->left < rect->right)
+                runs.emplace_back(rect->left, rect->right);
+        std::sort(runs.begin(), runs.end());
+        int from = 0, to = std::numeric_limits<int>::min();
+        for (const auto& [left, right] : runs) {
+            if (left > to) {
+                if (to > from)
+                    writeRows(row, row + 1, from, to);
+                from = left;
+            }
+            to = std::max(to, right);
+        }
+        if (to > from)
+            writeRows(row, row + 1, from, to);
+        ++row;
+    }
 }
 
 void DrawingSurface::RotateLeft(int left, int top, int right, int bottom, int x)
