@@ -217,16 +217,16 @@ std::vector<ui::ShadedRows> ColumnsOf(std::span<const ui::ShadedRows> levels, in
 // Draws the frame unturned into a surface: the base map's copy with the
 // night darkened (every pixel inside it ANDed with the night mask, so that
 // land and sea keep their hue at a lower intensity; with twilight each band
-// with its own mask), the date line and the title, each as far as the
-// surface's clip lets it.
+// a step further from the day towards that), the date line and the title,
+// each as far as the surface's clip lets it.
 void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content,
                       std::span<const ui::ShadedRows> shading)
 {
     const MapAreaUnits& area = content.area;
     if (content.twilight) {
-        std::array<std::uint8_t, kTwilightLevels> masks{};
+        std::array<ui::DrawingSurface::ShadeLevel, kTwilightLevels> masks{};
         for (int k = 0; k < kTwilightLevels; ++k)
-            masks[static_cast<std::size_t>(k)] = TwilightMask(k, content.inputs.Look.NightMask);
+            masks[static_cast<std::size_t>(k)] = {content.inputs.Look.NightMask, TwilightWeight(k)};
         surface.ShadeCopyLevels(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base,
                                 area.left, area.top, shading, masks);
     } else if (!shading.empty()) {

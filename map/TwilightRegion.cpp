@@ -51,11 +51,10 @@ bool DarkParallels::Contains(double longitude, double latitude) const
     return halfWidth >= kHalfTurn || fromCentre < halfWidth;
 }
 
-std::uint8_t TwilightMask(int level, std::uint8_t nightMask)
+int TwilightWeight(int level)
 {
-    const int steps = kTwilightLevels;
-    const int k = std::clamp(level, 0, steps - 1) + 1;
-    return static_cast<std::uint8_t>(255 - ((255 - nightMask) * k + steps / 2) / steps);
+    constexpr int kWhole = 256;
+    return kWhole * (std::clamp(level, 0, kTwilightLevels - 1) + 1) / kTwilightLevels;
 }
 
 double SunAltitude(double sunLongitude, double sunDeclination, double longitude, double latitude)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace map {
 
 // The night's edge as bands of growing darkness: where the sun stands below
@@ -39,9 +37,11 @@ private:
     double sinDepression_ = 0;
 };
 
-// The AND mask of twilight level k (0 … 3): stepped evenly from no
-// darkening towards nightMask, which the deepest level reaches.
-std::uint8_t TwilightMask(int level, std::uint8_t nightMask);
+// How far twilight level k (0 … 3) darkens a pixel from its day colour
+// towards its night colour (the day colour ANDed with the night mask), in
+// 256ths: in even steps, so that the three bands of twilight lie evenly
+// between day and night and the deepest level is the night itself.
+int TwilightWeight(int level);
 
 // The sun's altitude in degrees at a point of the globe, for the sun
 // overhead at (sunLongitude, sunDeclination).

@@ -13,21 +13,11 @@ namespace {
 
 using map::DarkParallels;
 
-TEST(TwilightMaskTest, StepsEvenlyFromNoDarkeningToTheNightMask)
+TEST(TwilightWeightTest, StepsEvenlyFromTheDayToAllOfTheNight)
 {
-    struct Case {
-        std::uint8_t night;
-        std::uint8_t masks[map::kTwilightLevels];
-    };
-    const Case cases[] = {
-        {65, {207, 160, 112, 65}},
-        {0, {191, 127, 64, 0}},
-        {255, {255, 255, 255, 255}}, // no night at all: no twilight either
-        {254, {255, 254, 254, 254}},
-    };
-    for (const Case& c : cases)
-        for (int k = 0; k < map::kTwilightLevels; ++k)
-            EXPECT_EQ(map::TwilightMask(k, c.night), c.masks[k]) << int{c.night} << " level " << k;
+    const int weights[map::kTwilightLevels] = {64, 128, 192, 256};
+    for (int k = 0; k < map::kTwilightLevels; ++k)
+        EXPECT_EQ(map::TwilightWeight(k), weights[k]) << "level " << k;
 }
 
 // Every point of the ephemeris table lies in exactly the levels whose depth

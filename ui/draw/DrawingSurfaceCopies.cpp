@@ -124,50 +124,85 @@ void ReadSourceRow(const Bitmap& source, int row, int x, int count, std::uint32_
         out[i] = in[i] & mask;
 }
 
+constexpr int kWholeWeight = 256;
+
+// How a run of pixels is darkened: ANDed with a mask word, or moved part of
+// the way (weight 256ths) towards that.
+struct Darkening {
+    std::uint32_t mask = kKeepAll;
+    int weight = kWholeWeight;
+    friend bool operator==(const Darkening&, const Darkening&) = default;
+};
+
+// Moves each pixel weight 256ths of the way towards itself ANDed with the
+// mask, channel by channel. What the AND takes away from a pixel is a subset
+// of its bits, so the subtractions never borrow across channels.
+void BlendRun(std::uint32_t* pixels, int count, std::uint32_t mask, int weight)
+{
+    const auto w = static_cast<std::uint32_t>(weight);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t lost = pixels[i] & ~mask;
+        const std::uint32_t redBlue = (((lost & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        const std::uint32_t green = ((((lost >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        pixels[i] -= redBlue | (green << 8);
+    }
+}
+
+void DarkenInPlace(std::uint32_t* pixels, int count, const Darkening& with)
+{
+    if (count <= 0 || with.mask == kKeepAll)
+        return;
+    if (with.weight >= kWholeWeight)
+        AndRun(pixels, count, with.mask);
+    else
+        BlendRun(pixels, count, with.mask, with.weight);
+}
+
 // Writes columns from to to of a row of the destination: the copy's pixels
-// ANDed with the mask (kKeepAll copies them as they are), and beside the
-// copy the pixels shaded in place.
-void WriteRun(const Bitmap& source, const CopyPlacement& copy, int row, int from, int to, std::uint32_t with,
+// darkened (kKeepAll copies them as they are), and beside the copy the
+// pixels darkened in place.
+void WriteRun(const Bitmap& source, const CopyPlacement& copy, int row, int from, int to, const Darkening& with,
               std::uint32_t* out)
 {
     if (from >= to)
         return;
     const bool copied = row >= copy.top && row < copy.bottom;
     if (!copied) {
-        if (with != kKeepAll)
-            AndRun(out + from, to - from, with);
+        DarkenInPlace(out + from, to - from, with);
         return;
     }
     // Beside the copied columns the pixels stay and only the spans darken.
     const int inFrom = std::max(from, copy.left), inTo = std::min(to, copy.right);
-    if (with != kKeepAll) {
-        if (from < std::min(to, copy.left))
-            AndRun(out + from, std::min(to, copy.left) - from, with);
-        if (std::max(from, copy.right) < to)
-            AndRun(out + std::max(from, copy.right), to - std::max(from, copy.right), with);
-    }
-    if (inFrom < inTo)
-        ReadSourceRow(source, copy.sourceTop + (row - copy.top), copy.sourceLeft + (inFrom - copy.left),
-                      inTo - inFrom, out + inFrom, with);
+    if (from < std::min(to, copy.left))
+        DarkenInPlace(out + from, std::min(to, copy.left) - from, with);
+    if (std::max(from, copy.right) < to)
+        DarkenInPlace(out + std::max(from, copy.right), to - std::max(from, copy.right), with);
+    if (inFrom >= inTo)
+        return;
+    const bool whole = with.weight >= kWholeWeight;
+    ReadSourceRow(source, copy.sourceTop + (row - copy.top), copy.sourceLeft + (inFrom - copy.left), inTo - inFrom,
+                  out + inFrom, whole ? with.mask : kKeepAll);
+    if (!whole)
+        BlendRun(out + inFrom, inTo - inFrom, with.mask, with.weight);
 }
 
 // Writes columns begin to end of a row of the destination: the copy's
 // pixels as they are outside the spans and ANDed with the mask inside them,
 // and beside the copy the spans shaded in place.
 void WriteShadedColumns(const Bitmap& source, const CopyPlacement& copy, int row, int begin, int end,
-                        std::span<const Span> spans, std::uint32_t mask, std::uint32_t* out)
+                        std::span<const Span> spans, const Darkening& with, std::uint32_t* out)
 {
     int column = begin;
     for (const Span& span : spans) {
         const int from = std::max(span.from, begin);
         const int to = std::min(span.to, end);
         if (from < to) {
-            WriteRun(source, copy, row, column, from, kKeepAll, out);
-            WriteRun(source, copy, row, from, to, mask, out);
+            WriteRun(source, copy, row, column, from, Darkening{}, out);
+            WriteRun(source, copy, row, from, to, with, out);
             column = to;
         }
     }
-    WriteRun(source, copy, row, column, end, kKeepAll, out);
+    WriteRun(source, copy, row, column, end, Darkening{}, out);
 }
 
 // The most levels a shading copy takes at once.
@@ -177,17 +212,17 @@ constexpr std::size_t kMostLevels = 8;
 // once, in runs: a pixel that some levels cover takes the mask of the last
 // (darkest) of them, and one that none covers is copied as it is.
 void WriteLevelColumns(const Bitmap& source, const CopyPlacement& copy, int row, int begin, int end,
-                       std::span<const std::span<const Span>> rows, std::span<const std::uint32_t> masks,
+                       std::span<const std::span<const Span>> rows, std::span<const Darkening> masks,
                        std::uint32_t* out)
 {
     std::array<std::size_t, kMostLevels> next{};
     int column = begin;
     int runStart = begin;
-    std::uint32_t runMask = kKeepAll;
+    Darkening runMask;
     while (column < end) {
         // The darkest level over this column, and where the next level's
         // span starts or the covering ones end.
-        std::uint32_t mask = kKeepAll;
+        Darkening mask;
         int stop = end;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const std::span<const Span> spans = rows[k];
@@ -244,13 +279,14 @@ ShadedRows DrawingSurface::ShadingOf(std::span<const std::span<const ShortPoint>
 void DrawingSurface::ShadeCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                                const ShadedRows& shading, std::uint8_t mask)
 {
-    ShadeCopyLevels(x, y, width, height, source, sx, sy, std::span(&shading, 1), std::span(&mask, 1));
+    const ShadeLevel shade{mask, kWholeWeight};
+    ShadeCopyLevels(x, y, width, height, source, sx, sy, std::span(&shading, 1), std::span(&shade, 1));
 }
 
 void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const DrawingSurface& source, int sx,
-                                     int sy, std::span<const ShadedRows> levels, std::span<const std::uint8_t> masks)
+                                     int sy, std::span<const ShadedRows> levels, std::span<const ShadeLevel> shades)
 {
-    const std::size_t levelCount = std::min({levels.size(), masks.size(), kMostLevels});
+    const std::size_t levelCount = std::min({levels.size(), shades.size(), kMostLevels});
     if (levelCount == 0)
         return;
     QImage& destination = target_.Image();
@@ -299,9 +335,13 @@ void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const 
         firstRow = std::min(firstRow, levels[k].firstRow);
         endRow = std::max(endRow, levels[k].EndRow());
     }
-    std::array<std::uint32_t, kMostLevels> words{};
-    for (std::size_t k = 0; k < levelCount; ++k)
-        words[k] = MaskWord(RGB(masks[k], masks[k], masks[k]));
+    std::array<Darkening, kMostLevels> words{};
+    for (std::size_t k = 0; k < levelCount; ++k) {
+        const std::uint8_t m = shades[k].mask;
+        words[k] = Darkening{MaskWord(RGB(m, m, m)), std::clamp(shades[k].weight, 0, kWholeWeight)};
+        if (words[k].weight == 0 || words[k].mask == kKeepAll)
+            words[k] = Darkening{};
+    }
     uchar* bits = destination.bits();
     const qsizetype stride = destination.bytesPerLine();
     const int imageWidth = destination.width();

@@ -1,6 +1,7 @@
 // The shading copy with several levels, against a pixel-by-pixel account of
-// what it promises: each pixel is the source's, ANDed with the mask of the
-// last level whose spans hold it.
+// what it promises: each pixel is the source's, darkened as the last level
+// whose spans hold it says (part of the way to its AND with the level's
+// mask, or all of it).
 #include "ui/draw/DrawingSurface.h"
 
 #include <QImage>
@@ -51,9 +52,9 @@ Bitmap Source()
 
 // Levels lying within each other as twilight's do, a level reaching past the
 // one before it, spans that meet the bitmap's edges, rows that only a darker
-// level has, and two levels of the same mask; from a packed source and from a
+// level has, and levels that go part of the way or all of it; from a packed source and from a
 // plain one, whole and under a clip of overlapping rectangles.
-TEST(ShadeCopyLevels, EachPixelTakesTheMaskOfTheLastLevelThatHoldsIt)
+TEST(ShadeCopyLevels, EachPixelIsDarkenedByTheLastLevelThatHoldsIt)
 {
     const std::array<ShadedRows, 4> levels{
         LevelOf(2, 36, {{0, 10}, {20, 80}}, 1),
@@ -61,7 +62,8 @@ TEST(ShadeCopyLevels, EachPixelTakesTheMaskOfTheLastLevelThatHoldsIt)
         LevelOf(0, 40, {{30, 40}, {50, 55}}, -1),
         LevelOf(10, 20, {{0, 96}}, 0),
     };
-    const std::array<std::uint8_t, 4> masks{0xC0, 0x80, 0x40, 0x40};
+    const std::array<DrawingSurface::ShadeLevel, 4> masks{
+        DrawingSurface::ShadeLevel{0xC0, 256}, {0x80, 100}, {0x40, 200}, {0x40, 256}};
     const Bitmap plain = Source();
     const QImage& pixels = plain.Image();
     const Rect clip[] = {{5, 3, 40, 12}, {30, 8, 70, 25}, {60, 30, 96, 40}, {0, 38, 3, 40}};
@@ -85,8 +87,14 @@ TEST(ShadeCopyLevels, EachPixelTakesTheMaskOfTheLastLevelThatHoldsIt)
                         expected = pixels.pixel(x, y);
                         for (std::size_t k = levels.size(); k-- > 0;)
                             if (Holds(levels[k], x, y)) {
-                                const std::uint32_t m = masks[k];
-                                expected &= 0xFF000000u | (m << 16) | (m << 8) | m;
+                                // Each channel weight 256ths of the way to its AND with the mask.
+                                std::uint32_t darkened = 0xFF000000u;
+                                for (const int shift : {0, 8, 16}) {
+                                    const std::uint32_t c = (expected >> shift) & 0xFF;
+                                    const std::uint32_t anded = c & masks[k].mask;
+                                    darkened |= (c - (c - anded) * masks[k].weight / 256) << shift;
+                                }
+                                expected = darkened;
                                 break;
                             }
                     }
