@@ -135,16 +135,34 @@ struct Darkening {
 };
 
 // Moves each pixel weight 256ths of the way towards itself ANDed with the
-// mask, channel by channel. What the AND takes away from a pixel is a subset
-// of its bits, so the subtractions never borrow across channels.
+// mask, channel by channel: each byte loses that share of the bits the AND
+// would take from it. Blocks of four pixels are done byte by byte in 16-bit
+// products, which the compiler turns into vector operations.
 void BlendRun(std::uint32_t* pixels, int count, std::uint32_t mask, int weight)
 {
-    const auto w = static_cast<std::uint32_t>(weight);
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t lost = pixels[i] & ~mask;
-        const std::uint32_t redBlue = (((lost & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-        const std::uint32_t green = ((((lost >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-        pixels[i] -= redBlue | (green << 8);
+    constexpr int kBlock = 4;
+    const auto w = static_cast<std::uint16_t>(weight);
+    std::array<std::uint8_t, kBlock * 4> taken{};
+    for (std::size_t k = 0; k < taken.size(); ++k)
+        taken[k] = static_cast<std::uint8_t>(~mask >> (8 * (k % 4)));
+    const auto blendBytes = [&](std::uint8_t* bytes, int n) {
+        for (int k = 0; k < n; ++k) {
+            const auto lost = static_cast<std::uint16_t>(bytes[k] & taken[static_cast<std::size_t>(k)]);
+            bytes[k] = static_cast<std::uint8_t>(bytes[k] - ((lost * w) >> 8));
+        }
+    };
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        std::uint8_t bytes[kBlock * 4];
+        std::memcpy(bytes, pixels + i, sizeof bytes);
+        blendBytes(bytes, kBlock * 4);
+        std::memcpy(pixels + i, bytes, sizeof bytes);
+    }
+    for (; i < count; ++i) {
+        std::uint8_t bytes[4];
+        std::memcpy(bytes, pixels + i, sizeof bytes);
+        blendBytes(bytes, 4);
+        std::memcpy(pixels + i, bytes, sizeof bytes);
     }
 }
 
@@ -208,13 +226,19 @@ void WriteShadedColumns(const Bitmap& source, const CopyPlacement& copy, int row
 // The most levels a shading copy takes at once.
 constexpr std::size_t kMostLevels = 8;
 
-// Writes columns begin to end of a row shaded by several levels, each pixel
-// once, in runs: a pixel that some levels cover takes the mask of the last
-// (darkest) of them, and one that none covers is copied as it is.
+// Writes columns begin to end of a row shaded by several levels: the row is
+// copied as it is in one go (a single search for where the columns start in
+// a packed source, however many levels' edges the row has), and then each
+// run of the levels darkened in place, while the pixels are still at hand.
+// A pixel that some levels cover takes the darkening of the last (darkest)
+// of them, and one that none covers stays as it was copied.
 void WriteLevelColumns(const Bitmap& source, const CopyPlacement& copy, int row, int begin, int end,
                        std::span<const std::span<const Span>> rows, std::span<const Darkening> masks,
                        std::uint32_t* out)
 {
+    if (begin >= end)
+        return;
+    WriteRun(source, copy, row, begin, end, Darkening{}, out);
     std::array<std::size_t, kMostLevels> next{};
     int column = begin;
     int runStart = begin;
@@ -238,14 +262,14 @@ void WriteLevelColumns(const Bitmap& source, const CopyPlacement& copy, int row,
                 stop = std::min(stop, span.from);
             }
         }
-        if (mask != runMask) {
-            WriteRun(source, copy, row, runStart, column, runMask, out);
+        if (!(mask == runMask)) {
+            DarkenInPlace(out + runStart, column - runStart, runMask);
             runStart = column;
             runMask = mask;
         }
         column = stop;
     }
-    WriteRun(source, copy, row, runStart, end, runMask, out);
+    DarkenInPlace(out + runStart, end - runStart, runMask);
 }
 
 } // namespace
