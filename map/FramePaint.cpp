@@ -444,7 +444,12 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     const int logicalTurn = static_cast<int>(std::lround(turn / ratio));
     const bool wholeWidth = left == 0 && frame.DeviceX(area.right) == width;
     const bool inPieces = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth && logicalTurn * ratio == turn);
-    const std::vector<ui::ShadedRows> frameShading = ShadingOf(frame, content);
+    // The night's polygons are scanned once, for the whole frame, and each
+    // piece takes its columns of that; the twilight's rows, whose half widths
+    // are kept, cost less worked out for each piece than taken apart.
+    std::vector<ui::ShadedRows> frameShading;
+    if (!inPieces || !content.twilight)
+        frameShading = ShadingOf(frame, content);
     if (!inPieces) {
         memo.valid = false;
         DrawFrameContent(frame, content, frameShading);
@@ -472,8 +477,11 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
             surface->SetViewportOrg(-piece.shift, 0);
         // The piece shows the frame's columns from its shift on.
         const int frameColumn = static_cast<int>(std::lround(piece.shift * ratio));
-        shading[k] = pieces.size() == 1 ? frameShading
-                                        : ColumnsOf(frameShading, frameColumn, frameColumn + piece.width);
+        if (content.twilight)
+            shading[k] = ShadingOf(*surface, content);
+        else
+            shading[k] = pieces.size() == 1 ? frameShading
+                                            : ColumnsOf(frameShading, frameColumn, frameColumn + piece.width);
         overlays[k] = OverlayKeyOf(*surface, content, labels);
         surfaces.push_back(std::move(surface));
     }
@@ -490,6 +498,8 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         same = KeepsClearOf(changes[k], cutStrokes, static_cast<int>(std::lround(pieces[k].shift * ratio)));
     }
     if (!same && !cutStrokes.empty()) {
+        if (frameShading.empty())
+            frameShading = ShadingOf(frame, content);
         DrawFrameContent(frame, content, frameShading);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
     }

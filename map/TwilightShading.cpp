@@ -94,6 +94,8 @@ std::vector<ui::ShadedRows> TwilightShading(const ui::DrawingSurface& surface, d
                 // The stretch, and its parts beyond the map's west or east
                 // edge brought a full turn back onto it.
                 for (const double shift : {-kFullTurn, 0.0, kFullTurn}) {
+                    if (centre + halfWidth + shift < -kHalfTurn || centre - halfWidth + shift > kHalfTurn)
+                        continue;
                     int from = column(centre - halfWidth + shift);
                     int to = column(centre + halfWidth + shift);
                     if (from > to)
