@@ -150,7 +150,12 @@ BENCHMARK(TwilightTick)
     ->Args({1920, 1080, 1})
     ->Iterations(120)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(TwilightRender)->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(TwilightRender)
+    ->Args({1280, 800, 0})
+    ->Args({1280, 800, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(TimerRepaintColdCache)
     ->Args({1280, 800})
     ->Args({1920, 1080})
