@@ -190,7 +190,7 @@ std::vector<ui::ShadedRows> ShadingOf(const ui::DrawingSurface& surface, const F
 
 // The part of a shading that lies in device columns from to to, as the
 // shading of a surface whose column 0 is column from: a piece of a turned
-// frame takes its shading from the frame's, worked out once, since its
+// frame takes the night's shading from the frame's, scanned once, since its
 // mapping differs from the frame's by a whole number of device columns.
 std::vector<ui::ShadedRows> ColumnsOf(std::span<const ui::ShadedRows> levels, int from, int to)
 {
@@ -261,7 +261,8 @@ std::vector<ui::Rect> ShadingChanges(std::span<const ui::ShadedRows> before, std
     constexpr int kBandRows = 32;
     // The twilight bands' edges run side by side a few dozen columns apart:
     // joined, each row of them is read and written in one stretch rather
-    // than in four places, which costs far less than the pixels between.
+    // than in four places, which costs less than the pixels between (as
+    // measured with the TwilightTick benchmark).
     const int joinColumns = std::min(before.size(), now.size()) > 1 ? 64 : 16;
     std::vector<ui::Rect> bands;
     // Bands are started row by row, so their tops never decrease, and only
