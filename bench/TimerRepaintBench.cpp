@@ -147,14 +147,21 @@ BENCHMARK(TimerRepaint)
     ->Args({3840, 2160})
     ->Args({7680, 4320})
     ->Unit(benchmark::kMillisecond);
-// A fixed count of paints: each flush takes far longer than the paint.
+// A fixed count of paints: each flush takes far longer than the paint, and
+// with and without twilight the same half hour of ticks is measured.
 BENCHMARK(TwilightTick)
     ->Args({1280, 800, 0})
     ->Args({1280, 800, 1})
     ->Args({1920, 1080, 0})
     ->Args({1920, 1080, 1})
+    ->Iterations(120)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(TwilightRender)->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(TwilightRender)
+    ->Args({1280, 800, 0})
+    ->Args({1280, 800, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(TimerRepaintColdCache)
     ->Args({1280, 800})
     ->Args({1920, 1080})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/MapLook.h"
+#include "map/TwilightShading.h"
 #include "ui/draw/Geometry.h"
 #include "ui/draw/ShadedRows.h"
 
@@ -44,6 +45,9 @@ struct FrameMemo {
     std::size_t pieces = 0;
     std::array<std::vector<ui::ShadedRows>, 2> shading;
     std::array<OverlayKey, 2> overlays;
+    // Kept whatever the frame: what the twilight's rows take from the sun's
+    // declination alone.
+    TwilightRowWidths twilightWidths;
 };
 
 } // namespace map

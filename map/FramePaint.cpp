@@ -10,6 +10,7 @@
 #include "map/SunPosition.h"
 #include "map/Title.h"
 #include "map/TwilightRegion.h"
+#include "map/TwilightShading.h"
 #include "time/UniversalTime.h"
 #include "ui/draw/DrawingSurface.h"
 #include "ui/system/SystemClock.h"
@@ -147,8 +148,11 @@ struct FrameContent {
     const ui::DrawingSurface& base;
     MapAreaUnits area;
     const NightRegion& night;
-    // The twilight levels' areas, lightest first, when twilight is shown.
-    const std::array<DarkArea, kTwilightLevels>* twilight = nullptr;
+    // Whether the night's edge is shown as twilight bands, and where the sun stands.
+    bool twilight = false;
+    SunPosition sun;
+    // What the twilight's rows keep from one frame to the next.
+    TwilightRowWidths* twilightWidths = nullptr;
     int seamX = 0;
     int mapWidth = 0;
     int mapHeight = 0;
@@ -175,17 +179,13 @@ struct NightPolygons {
 // shown its four levels, lightest first.
 std::vector<ui::ShadedRows> ShadingOf(const ui::DrawingSurface& surface, const FrameContent& content)
 {
+    if (content.twilight)
+        return content.twilightWidths
+                   ? TwilightShading(surface, content.sun.SunLongitude, content.sun.SunDeclination,
+                                     *content.twilightWidths)
+                   : TwilightShading(surface, content.sun.SunLongitude, content.sun.SunDeclination);
     std::vector<ui::ShadedRows> levels;
-    if (!content.twilight) {
-        levels.push_back(surface.ShadingOf(NightPolygons(content.night).All()));
-        return levels;
-    }
-    for (const DarkArea& dark : *content.twilight) {
-        std::array<std::span<const MapPoint>, DarkArea::kMaxPolygons> polygons;
-        for (int p = 0; p < dark.polygonCount; ++p)
-            polygons[static_cast<std::size_t>(p)] = dark.polygons[static_cast<std::size_t>(p)];
-        levels.push_back(surface.ShadingOf(std::span(polygons).first(static_cast<std::size_t>(dark.polygonCount))));
-    }
+    levels.push_back(surface.ShadingOf(NightPolygons(content.night).All()));
     return levels;
 }
 
@@ -204,19 +204,45 @@ CityMarkInputs CityMarkInputsOf(const FrameContent& content)
     return cities;
 }
 
+// The part of a shading that lies in device columns from to to, as the
+// shading of a surface whose column 0 is column from: a piece of a turned
+// frame takes the night's shading from the frame's, scanned once, since its
+// mapping differs from the frame's by a whole number of device columns.
+std::vector<ui::ShadedRows> ColumnsOf(std::span<const ui::ShadedRows> levels, int from, int to)
+{
+    std::vector<ui::ShadedRows> pieces(levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const ui::ShadedRows& level = levels[k];
+        ui::ShadedRows& piece = pieces[k];
+        piece.firstRow = level.firstRow;
+        piece.rowStart.reserve(level.rowStart.size());
+        piece.spans.reserve(level.spans.size());
+        for (int row = level.firstRow; row < level.EndRow(); ++row) {
+            for (const ui::ShadedRows::Span& span : level.Row(row)) {
+                const int left = std::max(span.from, from);
+                const int right = std::min(span.to, to);
+                if (left < right)
+                    piece.spans.push_back({left - from, right - from});
+            }
+            piece.rowStart.push_back(piece.spans.size());
+        }
+    }
+    return pieces;
+}
+
 // Draws the frame unturned into a surface: the base map's copy with the
 // night darkened (every pixel inside it ANDed with the night mask, so that
 // land and sea keep their hue at a lower intensity; with twilight each band
-// with its own mask), the date line, the city marks and the title, each as
-// far as the surface's clip lets it.
+// a step further from the day towards that), the date line, the city marks
+// and the title, each as far as the surface's clip lets it.
 void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content,
                       std::span<const ui::ShadedRows> shading)
 {
     const MapAreaUnits& area = content.area;
     if (content.twilight) {
-        std::array<std::uint8_t, kTwilightLevels> masks{};
+        std::array<ui::DrawingSurface::ShadeLevel, kTwilightLevels> masks{};
         for (int k = 0; k < kTwilightLevels; ++k)
-            masks[static_cast<std::size_t>(k)] = TwilightMask(k, content.inputs.Look.NightMask);
+            masks[static_cast<std::size_t>(k)] = {content.inputs.Look.NightMask, TwilightWeight(k)};
         surface.ShadeCopyLevels(area.left, area.top, area.right - area.left, area.bottom - area.top, content.base,
                                 area.left, area.top, shading, masks);
     } else if (!shading.empty()) {
@@ -251,14 +277,23 @@ OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content
 // its levels does.
 std::vector<ui::Rect> ShadingChanges(std::span<const ui::ShadedRows> before, std::span<const ui::ShadedRows> now)
 {
-    constexpr int kJoinColumns = 16;
     constexpr int kJoinRows = 8;
     constexpr int kBandRows = 32;
+    // The twilight bands' edges run side by side a few dozen columns apart:
+    // joined, each row of them is read and written in one stretch rather
+    // than in four places, which costs less than the pixels between (as
+    // measured with the TwilightTick benchmark).
+    const int joinColumns = std::min(before.size(), now.size()) > 1 ? 64 : 16;
     std::vector<ui::Rect> bands;
+    // Bands are started row by row, so their tops never decrease, and only
+    // those started in the last kBandRows rows can take another row.
+    std::size_t open = 0;
     const auto add = [&](int row, int from, int to) {
-        for (ui::Rect& band : bands) {
-            if (band.bottom + kJoinRows >= row && row - band.top < kBandRows && from < band.right + kJoinColumns &&
-                band.left - kJoinColumns < to) {
+        while (open < bands.size() && row - bands[open].top >= kBandRows)
+            ++open;
+        for (std::size_t k = open; k < bands.size(); ++k) {
+            ui::Rect& band = bands[k];
+            if (band.bottom + kJoinRows >= row && from < band.right + joinColumns && band.left - joinColumns < to) {
                 band.left = std::min(band.left, from);
                 band.right = std::max(band.right, to);
                 band.bottom = row + 1;
@@ -287,6 +322,23 @@ std::vector<ui::Rect> ShadingChanges(std::span<const ui::ShadedRows> before, std
             if (std::equal(previous.begin(), previous.end(), current.begin(), current.end(),
                            [](const auto& a, const auto& b) { return a.from == b.from && a.to == b.to; }))
                 continue;
+            // Mostly each span has only crept at its ends: then what changed
+            // lies between its old and new ends (at worst a little more
+            // than changed, where a span overlaps two of the other row's).
+            const bool crept =
+                previous.size() == current.size() &&
+                std::equal(previous.begin(), previous.end(), current.begin(),
+                           [](const auto& a, const auto& b) { return a.from < b.to && b.from < a.to; });
+            if (crept) {
+                for (std::size_t k = 0; k < current.size(); ++k) {
+                    const auto [was, is] = std::pair(previous[k], current[k]);
+                    if (was.from != is.from)
+                        changed.emplace_back(std::min(was.from, is.from), std::max(was.from, is.from));
+                    if (was.to != is.to)
+                        changed.emplace_back(std::min(was.to, is.to), std::max(was.to, is.to));
+                }
+                continue;
+            }
             edges.clear();
             for (const auto spans : {previous, current})
                 for (const ui::ShadedRows::Span& span : spans)
@@ -413,9 +465,15 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     const int logicalTurn = static_cast<int>(std::lround(turn / ratio));
     const bool wholeWidth = left == 0 && frame.DeviceX(area.right) == width;
     const bool inPieces = turn == 0 || (!content.inputs.TurnAfterComposing && wholeWidth && logicalTurn * ratio == turn);
+    // The night's polygons are scanned once, for the whole frame, and each
+    // piece takes its columns of that; the twilight's rows, whose half widths
+    // are kept, cost less worked out for each piece than taken apart.
+    std::vector<ui::ShadedRows> frameShading;
+    if (!inPieces || !content.twilight)
+        frameShading = ShadingOf(frame, content);
     if (!inPieces) {
         memo.valid = false;
-        DrawFrameContent(frame, content, ShadingOf(frame, content));
+        DrawFrameContent(frame, content, frameShading);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
         return std::nullopt;
     }
@@ -438,7 +496,13 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         SetMapTransform(*surface, view, content.mapWidth, content.mapHeight);
         if (piece.shift != 0)
             surface->SetViewportOrg(-piece.shift, 0);
-        shading[k] = ShadingOf(*surface, content);
+        // The piece shows the frame's columns from its shift on.
+        const int frameColumn = static_cast<int>(std::lround(piece.shift * ratio));
+        if (content.twilight)
+            shading[k] = ShadingOf(*surface, content);
+        else
+            shading[k] = pieces.size() == 1 ? frameShading
+                                            : ColumnsOf(frameShading, frameColumn, frameColumn + piece.width);
         overlays[k] = OverlayKeyOf(*surface, content, labels);
         surfaces.push_back(std::move(surface));
     }
@@ -455,7 +519,9 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         same = KeepsClearOf(changes[k], cutStrokes, static_cast<int>(std::lround(pieces[k].shift * ratio)));
     }
     if (!same && !cutStrokes.empty()) {
-        DrawFrameContent(frame, content, ShadingOf(frame, content));
+        if (frameShading.empty())
+            frameShading = ShadingOf(frame, content);
+        DrawFrameContent(frame, content, frameShading);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
     }
     std::vector<ui::Rect> written;
@@ -545,11 +611,6 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     cache.SunDeclination = sun.SunDeclination;
     NightRegion night;
     ComputeNightRegion(sun.SunLongitude, sun.SunDeclination, night);
-    std::array<DarkArea, kTwilightLevels> twilight;
-    if (inputs.Look.Twilight)
-        for (int k = 0; k < kTwilightLevels; ++k)
-            ComputeDarkArea(sun.SunLongitude, sun.SunDeclination, k * kTwilightStepDegrees,
-                            twilight[static_cast<std::size_t>(k)]);
 
     const ui::Point topLeft = window.DeviceToLogical(ui::Point{0, 0});
     const ui::Point bottomRight = window.DeviceToLogical(ui::Point{mapWidth, mapHeight});
@@ -561,7 +622,9 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     const FrameContent content{*base,
                                area,
                                night,
-                               inputs.Look.Twilight ? &twilight : nullptr,
+                               inputs.Look.Twilight,
+                               sun,
+                               &cache.LastFrame.twilightWidths,
                                SeamX(sun.SunLongitude),
                                mapWidth,
                                mapHeight,

@@ -763,8 +763,9 @@ TEST_F(FramePaintTest, TwilightShadesEachBandWithItsOwnMask)
 {
     inputs_.Geo.MapRes = nullptr; // all sea
     inputs_.Look.Twilight = true;
-    const int blues[] = {192, 192 & map::TwilightMask(0, 65), 192 & map::TwilightMask(1, 65),
-                         192 & map::TwilightMask(2, 65), 192 & map::TwilightMask(3, 65)};
+    // Day, three bands in even steps (which no AND mask could give a day
+    // intensity of 192, whose only bits are 128 and 64), and night.
+    const int blues[] = {192, 160, 128, 96, 192 & 65};
     for (const auto& [month, day, hour] : {std::array{3, 21, 12}, std::array{6, 21, 5}, std::array{12, 21, 18}}) {
         At(month, day, hour);
         ASSERT_TRUE(Paint().painted);

@@ -1,4 +1,3 @@
-#include "map/MapUnits.h"
 #include "map/SunPosition.h"
 #include "map/TwilightRegion.h"
 #include "tests/map/SunAltitudeTable.h"
@@ -12,53 +11,21 @@
 
 namespace {
 
-using map::ComputeDarkArea;
-using map::DarkArea;
+using map::DarkParallels;
 
-// Winding number of the area's polygons about a position in map units.
-bool Inside(const DarkArea& area, double longitude, double latitude)
+TEST(TwilightWeightTest, StepsEvenlyFromTheDayToAllOfTheNight)
 {
-    const double x = longitude * map::kMapXPerDegreeLon;
-    const double y = latitude * map::kMapYPerDegreeLat;
-    int winding = 0;
-    for (int p = 0; p < area.polygonCount; ++p) {
-        const auto& polygon = area.polygons[static_cast<std::size_t>(p)];
-        for (std::size_t k = 0; k < polygon.size(); ++k) {
-            const map::MapPoint a = polygon[k];
-            const map::MapPoint b = polygon[(k + 1) % polygon.size()];
-            const double side = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
-            if (a.y <= y && b.y > y && side > 0)
-                ++winding;
-            else if (a.y > y && b.y <= y && side < 0)
-                --winding;
-        }
-    }
-    return winding != 0;
-}
-
-TEST(TwilightMaskTest, StepsEvenlyFromNoDarkeningToTheNightMask)
-{
-    struct Case {
-        std::uint8_t night;
-        std::uint8_t masks[map::kTwilightLevels];
-    };
-    const Case cases[] = {
-        {65, {207, 160, 112, 65}},
-        {0, {191, 127, 64, 0}},
-        {255, {255, 255, 255, 255}}, // no night at all: no twilight either
-        {254, {255, 254, 254, 254}},
-    };
-    for (const Case& c : cases)
-        for (int k = 0; k < map::kTwilightLevels; ++k)
-            EXPECT_EQ(map::TwilightMask(k, c.night), c.masks[k]) << int{c.night} << " level " << k;
+    const int weights[map::kTwilightLevels] = {64, 128, 192, 256};
+    for (int k = 0; k < map::kTwilightLevels; ++k)
+        EXPECT_EQ(map::TwilightWeight(k), weights[k]) << "level " << k;
 }
 
 // Every point of the ephemeris table lies in exactly the levels whose depth
 // the sun is below there, wherever it stands 0.29° or more from that depth:
-// the drawn edges keep within 0.3° of the sun's true altitude, at solstices
-// (polar day and night, a pole inside a band) and equinoxes (bands that are
-// closed curves) alike.
-TEST(DarkAreaTest, EdgesFollowTheEphemerisAltitudeWithinAThirdOfADegree)
+// the edges keep within 0.3° of the sun's true altitude, at solstices (polar
+// day and night, a pole inside a band) and equinoxes (bands that are closed
+// curves) alike.
+TEST(DarkParallelsTest, EdgesFollowTheEphemerisAltitudeWithinAThirdOfADegree)
 {
     const ui::ResourceHandle resource = ui::LoadResource("SUNDATA_1", ui::RT_RCDATA);
     if (!resource)
@@ -71,13 +38,12 @@ TEST(DarkAreaTest, EdgesFollowTheEphemerisAltitudeWithinAThirdOfADegree)
         const map::SunPosition sun = map::ComputeSunPosition(when.year, when.month, when.day, when.seconds, table);
         for (int level = 0; level < map::kTwilightLevels; ++level) {
             const double depth = level * map::kTwilightStepDegrees;
-            DarkArea area;
-            ComputeDarkArea(sun.SunLongitude, sun.SunDeclination, depth, area);
+            const DarkParallels area(sun.SunLongitude, sun.SunDeclination, depth);
             for (const auto& point : maptest::kSunAltitudePoints) {
                 if (point.instant != static_cast<int>(instant) || std::fabs(point.altitude + depth) < kMargin)
                     continue;
                 ++checked;
-                EXPECT_EQ(Inside(area, point.longitude, point.latitude), point.altitude < -depth)
+                EXPECT_EQ(area.Contains(point.longitude, point.latitude), point.altitude < -depth)
                     << when.year << "-" << when.month << "-" << when.day << " +" << when.seconds << "s, "
                     << depth << "° below, at " << point.longitude << ", " << point.latitude << " (altitude "
                     << point.altitude << ")";
@@ -90,7 +56,7 @@ TEST(DarkAreaTest, EdgesFollowTheEphemerisAltitudeWithinAThirdOfADegree)
 // The shapes that the sun's place can give: a pole in the area, a band
 // round a pole that is all night, a closed curve clear of both poles, an area
 // across the map's edge, and the sun over the equator.
-TEST(DarkAreaTest, PolesAndTheMapEdgeFallOnTheRightSide)
+TEST(DarkParallelsTest, PolesAndTheMapEdgeFallOnTheRightSide)
 {
     struct Case {
         const char* what;
@@ -112,9 +78,8 @@ TEST(DarkAreaTest, PolesAndTheMapEdgeFallOnTheRightSide)
         {"under the sun", 37, -5, 0, 37, -5, false},
     };
     for (const Case& c : cases) {
-        DarkArea area;
-        ComputeDarkArea(c.sunLongitude, c.sunDeclination, c.depression, area);
-        EXPECT_EQ(Inside(area, c.longitude, c.latitude), c.dark) << c.what;
+        const DarkParallels area(c.sunLongitude, c.sunDeclination, c.depression);
+        EXPECT_EQ(area.Contains(c.longitude, c.latitude), c.dark) << c.what;
         EXPECT_EQ(map::SunAltitude(c.sunLongitude, c.sunDeclination, c.longitude, c.latitude) < -c.depression,
                   c.dark)
             << c.what << " (the case itself)";

@@ -140,12 +140,22 @@ public:
     // Each row is written once; a packed source is copied run by run.
     void ShadeCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                    const ShadedRows& shading, std::uint8_t mask);
+    // How one level of a shading copy darkens a pixel p: by part of the way
+    // from p to p ANDed with RGB(mask, mask, mask), weight 256ths of it per
+    // channel, rounded down; at a weight of 256 it is the AND itself. So
+    // levels between day and night step evenly in brightness whatever the
+    // bits of the day's colours, which an AND alone cannot do.
+    struct ShadeLevel {
+        std::uint8_t mask = 255;
+        int weight = 256;
+    };
     // ShadeCopy with shadings of growing darkness, each meant to lie within
-    // the one before: every pixel is copied once and ANDed with the mask of
-    // the last shading that holds it, so that darker bands never build on
-    // lighter ones. One shading gives exactly ShadeCopy's pixels.
+    // the one before: every pixel is copied once and darkened as the last
+    // shading that holds it says, so that darker bands never build on
+    // lighter ones. One shading of weight 256 gives exactly ShadeCopy's
+    // pixels; up to eight are taken.
     void ShadeCopyLevels(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
-                         std::span<const ShadedRows> levels, std::span<const std::uint8_t> masks);
+                         std::span<const ShadedRows> levels, std::span<const ShadeLevel> shades);
     // Turns the pixels of the rectangle from (left, top) to (right, bottom)
     // about a vertical axis, in place: the device column at x moves to the
     // rectangle's left edge, and the columns left of it follow, in their

@@ -124,44 +124,152 @@ void ReadSourceRow(const Bitmap& source, int row, int x, int count, std::uint32_
         out[i] = in[i] & mask;
 }
 
+constexpr int kWholeWeight = 256;
+
+// How a run of pixels is darkened: ANDed with a mask word, or moved part of
+// the way (weight 256ths) towards that.
+struct Darkening {
+    std::uint32_t mask = kKeepAll;
+    int weight = kWholeWeight;
+    friend bool operator==(const Darkening&, const Darkening&) = default;
+};
+
+// Moves each pixel weight 256ths of the way towards itself ANDed with the
+// mask, channel by channel: each byte loses that share of the bits the AND
+// would take from it. Blocks of four pixels are done byte by byte in 16-bit
+// products, which the compiler turns into vector operations.
+void BlendRun(std::uint32_t* pixels, int count, std::uint32_t mask, int weight)
+{
+    constexpr int kBlock = 4;
+    const auto w = static_cast<std::uint16_t>(weight);
+    std::array<std::uint8_t, kBlock * 4> taken{};
+    for (std::size_t k = 0; k < taken.size(); ++k)
+        taken[k] = static_cast<std::uint8_t>(~mask >> (8 * (k % 4)));
+    const auto blendBytes = [&](std::uint8_t* bytes, int n) {
+        for (int k = 0; k < n; ++k) {
+            const auto lost = static_cast<std::uint16_t>(bytes[k] & taken[static_cast<std::size_t>(k)]);
+            bytes[k] = static_cast<std::uint8_t>(bytes[k] - ((lost * w) >> 8));
+        }
+    };
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        std::uint8_t bytes[kBlock * 4];
+        std::memcpy(bytes, pixels + i, sizeof bytes);
+        blendBytes(bytes, kBlock * 4);
+        std::memcpy(pixels + i, bytes, sizeof bytes);
+    }
+    for (; i < count; ++i) {
+        std::uint8_t bytes[4];
+        std::memcpy(bytes, pixels + i, sizeof bytes);
+        blendBytes(bytes, 4);
+        std::memcpy(pixels + i, bytes, sizeof bytes);
+    }
+}
+
+void DarkenInPlace(std::uint32_t* pixels, int count, const Darkening& with)
+{
+    if (count <= 0 || with.mask == kKeepAll)
+        return;
+    if (with.weight >= kWholeWeight)
+        AndRun(pixels, count, with.mask);
+    else
+        BlendRun(pixels, count, with.mask, with.weight);
+}
+
+// Writes columns from to to of a row of the destination: the copy's pixels
+// darkened (kKeepAll copies them as they are), and beside the copy the
+// pixels darkened in place.
+void WriteRun(const Bitmap& source, const CopyPlacement& copy, int row, int from, int to, const Darkening& with,
+              std::uint32_t* out)
+{
+    if (from >= to)
+        return;
+    const bool copied = row >= copy.top && row < copy.bottom;
+    if (!copied) {
+        DarkenInPlace(out + from, to - from, with);
+        return;
+    }
+    // Beside the copied columns the pixels stay and only the spans darken.
+    const int inFrom = std::max(from, copy.left), inTo = std::min(to, copy.right);
+    if (from < std::min(to, copy.left))
+        DarkenInPlace(out + from, std::min(to, copy.left) - from, with);
+    if (std::max(from, copy.right) < to)
+        DarkenInPlace(out + std::max(from, copy.right), to - std::max(from, copy.right), with);
+    if (inFrom >= inTo)
+        return;
+    const bool whole = with.weight >= kWholeWeight;
+    ReadSourceRow(source, copy.sourceTop + (row - copy.top), copy.sourceLeft + (inFrom - copy.left), inTo - inFrom,
+                  out + inFrom, whole ? with.mask : kKeepAll);
+    if (!whole)
+        BlendRun(out + inFrom, inTo - inFrom, with.mask, with.weight);
+}
+
 // Writes columns begin to end of a row of the destination: the copy's
 // pixels as they are outside the spans and ANDed with the mask inside them,
 // and beside the copy the spans shaded in place.
 void WriteShadedColumns(const Bitmap& source, const CopyPlacement& copy, int row, int begin, int end,
-                        std::span<const Span> spans, std::uint32_t mask, std::uint32_t* out)
+                        std::span<const Span> spans, const Darkening& with, std::uint32_t* out)
 {
-    const bool copied = row >= copy.top && row < copy.bottom;
-    const auto write = [&](int from, int to, std::uint32_t with) {
-        if (from >= to)
-            return;
-        if (!copied) {
-            if (with != kKeepAll)
-                AndRun(out + from, to - from, with);
-            return;
-        }
-        // Beside the copied columns the pixels stay and only the spans darken.
-        const int inFrom = std::max(from, copy.left), inTo = std::min(to, copy.right);
-        if (with != kKeepAll) {
-            if (from < std::min(to, copy.left))
-                AndRun(out + from, std::min(to, copy.left) - from, with);
-            if (std::max(from, copy.right) < to)
-                AndRun(out + std::max(from, copy.right), to - std::max(from, copy.right), with);
-        }
-        if (inFrom < inTo)
-            ReadSourceRow(source, copy.sourceTop + (row - copy.top), copy.sourceLeft + (inFrom - copy.left),
-                          inTo - inFrom, out + inFrom, with);
-    };
     int column = begin;
     for (const Span& span : spans) {
         const int from = std::max(span.from, begin);
         const int to = std::min(span.to, end);
         if (from < to) {
-            write(column, from, kKeepAll);
-            write(from, to, mask);
+            WriteRun(source, copy, row, column, from, Darkening{}, out);
+            WriteRun(source, copy, row, from, to, with, out);
             column = to;
         }
     }
-    write(column, end, kKeepAll);
+    WriteRun(source, copy, row, column, end, Darkening{}, out);
+}
+
+// The most levels a shading copy takes at once.
+constexpr std::size_t kMostLevels = 8;
+
+// Writes columns begin to end of a row shaded by several levels: the row is
+// copied as it is in one go (a single search for where the columns start in
+// a packed source, however many levels' edges the row has), and then each
+// run of the levels darkened in place, while the pixels are still at hand.
+// A pixel that some levels cover takes the darkening of the last (darkest)
+// of them, and one that none covers stays as it was copied.
+void WriteLevelColumns(const Bitmap& source, const CopyPlacement& copy, int row, int begin, int end,
+                       std::span<const std::span<const Span>> rows, std::span<const Darkening> masks,
+                       std::uint32_t* out)
+{
+    if (begin >= end)
+        return;
+    WriteRun(source, copy, row, begin, end, Darkening{}, out);
+    std::array<std::size_t, kMostLevels> next{};
+    int column = begin;
+    int runStart = begin;
+    Darkening runMask;
+    while (column < end) {
+        // The darkest level over this column, and where the next level's
+        // span starts or the covering ones end.
+        Darkening mask;
+        int stop = end;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::span<const Span> spans = rows[k];
+            while (next[k] < spans.size() && spans[next[k]].to <= column)
+                ++next[k];
+            if (next[k] == spans.size())
+                continue;
+            const Span& span = spans[next[k]];
+            if (span.from <= column) {
+                mask = masks[k];
+                stop = std::min(stop, span.to);
+            } else {
+                stop = std::min(stop, span.from);
+            }
+        }
+        if (!(mask == runMask)) {
+            DarkenInPlace(out + runStart, column - runStart, runMask);
+            runStart = column;
+            runMask = mask;
+        }
+        column = stop;
+    }
+    DarkenInPlace(out + runStart, end - runStart, runMask);
 }
 
 } // namespace
@@ -195,13 +303,14 @@ ShadedRows DrawingSurface::ShadingOf(std::span<const std::span<const ShortPoint>
 void DrawingSurface::ShadeCopy(int x, int y, int width, int height, const DrawingSurface& source, int sx, int sy,
                                const ShadedRows& shading, std::uint8_t mask)
 {
-    ShadeCopyLevels(x, y, width, height, source, sx, sy, std::span(&shading, 1), std::span(&mask, 1));
+    const ShadeLevel shade{mask, kWholeWeight};
+    ShadeCopyLevels(x, y, width, height, source, sx, sy, std::span(&shading, 1), std::span(&shade, 1));
 }
 
 void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const DrawingSurface& source, int sx,
-                                     int sy, std::span<const ShadedRows> levels, std::span<const std::uint8_t> masks)
+                                     int sy, std::span<const ShadedRows> levels, std::span<const ShadeLevel> shades)
 {
-    const std::size_t levelCount = std::min(levels.size(), masks.size());
+    const std::size_t levelCount = std::min({levels.size(), shades.size(), kMostLevels});
     if (levelCount == 0)
         return;
     QImage& destination = target_.Image();
@@ -250,6 +359,13 @@ void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const 
         firstRow = std::min(firstRow, levels[k].firstRow);
         endRow = std::max(endRow, levels[k].EndRow());
     }
+    std::array<Darkening, kMostLevels> words{};
+    for (std::size_t k = 0; k < levelCount; ++k) {
+        const std::uint8_t m = shades[k].mask;
+        words[k] = Darkening{MaskWord(RGB(m, m, m)), std::clamp(shades[k].weight, 0, kWholeWeight)};
+        if (words[k].weight == 0 || words[k].mask == kKeepAll)
+            words[k] = Darkening{};
+    }
     uchar* bits = destination.bits();
     const qsizetype stride = destination.bytesPerLine();
     const int imageWidth = destination.width();
@@ -258,27 +374,60 @@ void DrawingSurface::ShadeCopyLevels(int x, int y, int width, int height, const 
         bottom = std::min({bottom, destination.height(), std::max(copy.bottom, endRow)});
         const int begin = std::max(left, 0);
         const int end = std::min(right, imageWidth);
+        std::array<std::span<const Span>, kMostLevels> rows;
         for (int row = top; row < bottom; ++row) {
             auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
-            WriteShadedColumns(from, copy, row, begin, end, levels[0].Row(row),
-                               MaskWord(RGB(masks[0], masks[0], masks[0])), out);
-            // A darker level writes its own spans again, straight from the
-            // source, so that each pixel ends with one mask only.
-            for (std::size_t k = 1; k < levelCount; ++k) {
-                const auto spans = levels[k].Row(row);
-                const std::uint32_t word = MaskWord(RGB(masks[k], masks[k], masks[k]));
-                for (const Span& span : spans)
-                    WriteShadedColumns(from, copy, row, std::max(span.from, begin), std::min(span.to, end), spans,
-                                       word, out);
+            if (levelCount == 1) {
+                WriteShadedColumns(from, copy, row, begin, end, levels[0].Row(row), words[0], out);
+                continue;
             }
+            for (std::size_t k = 0; k < levelCount; ++k)
+                rows[k] = levels[k].Row(row);
+            WriteLevelColumns(from, copy, row, begin, end, std::span(rows).first(levelCount),
+                              std::span(words).first(levelCount), out);
         }
     };
     if (!state_->clip.on) {
         writeRows(0, destination.height(), 0, imageWidth);
         return;
     }
-    for (const Rect& rect : state_->clip.rects)
-        writeRows(rect.top, rect.bottom, rect.left, rect.right);
+    // Under a clip of many small rectangles (the places where the shading
+    // moved since the last frame) the rows are taken in order, each with
+    // all the rectangles that cross it: the rows of the source and the
+    // destination are then met once each, in the order they lie in memory,
+    // instead of once per rectangle.
+    std::vector<Rect> rects(state_->clip.rects.begin(), state_->clip.rects.end());
+    std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.top < b.top; });
+    std::vector<const Rect*> active;
+    std::vector<std::pair<int, int>> runs;
+    std::size_t next = 0;
+    int row = rects.empty() ? 0 : rects.front().top;
+    while (next < rects.size() || !active.empty()) {
+        if (active.empty())
+            row = std::max(row, rects[next].top);
+        while (next < rects.size() && rects[next].top <= row)
+            active.push_back(&rects[next++]);
+        std::erase_if(active, [row](const Rect* rect) { return rect->bottom <= row; });
+        if (active.empty())
+            continue;
+        runs.clear();
+        for (const Rect* rect : active)
+            if (rect->left < rect->right)
+                runs.emplace_back(rect->left, rect->right);
+        std::sort(runs.begin(), runs.end());
+        int from = 0, to = std::numeric_limits<int>::min();
+        for (const auto& [left, right] : runs) {
+            if (left > to) {
+                if (to > from)
+                    writeRows(row, row + 1, from, to);
+                from = left;
+            }
+            to = std::max(to, right);
+        }
+        if (to > from)
+            writeRows(row, row + 1, from, to);
+        ++row;
+    }
 }
 
 void DrawingSurface::RotateLeft(int left, int top, int right, int bottom, int x)
