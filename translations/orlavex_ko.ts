@@ -427,6 +427,11 @@ Do you want to check them?</source>
         <source>Press F1 in a program&apos;s dialog or open menu for help on it.</source>
         <translation>프로그램의 대화 상자나 열린 메뉴에서 F1 키를 누르면 해당 도움말이 표시됩니다.</translation>
     </message>
+    <message>
+        <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
+        <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
