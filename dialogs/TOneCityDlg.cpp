@@ -2,6 +2,7 @@
 
 #include "time/CitySearch.h"
 #include "time/CityTable.h"
+#include "time/LocalCountryName.h"
 #include "time/ClockSlot.h"
 #include "ui/dialog/Edit.h"
 #include "ui/dialog/ListBox.h"
@@ -20,6 +21,9 @@ TOneCityDlg::TOneCityDlg(ui::TWindow* parent, const std::string& templateName, c
       cityList_(cityList),
       cities_(cities)
 {
+    // The countries read in the user's language; the names the list gives
+    // back, stores and searches stay the table's.
+    CityListBox->SetShownText([](const std::string& name) { return worldtime::ShownCityName(name); });
     SetTransferBuffer(cityList);
 }
 

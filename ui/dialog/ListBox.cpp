@@ -23,11 +23,20 @@ namespace {
 
 QListWidget* ListOf(QWidget* widget) { return qobject_cast<QListWidget*>(widget); }
 
+// An entry that shows another text than its own keeps its own here.
+constexpr int kOwnTextRole = Qt::UserRole + 1;
+
+QString OwnText(const QListWidgetItem& item)
+{
+    const QVariant own = item.data(kOwnTextRole);
+    return own.isValid() ? own.toString() : item.text();
+}
+
 std::vector<QString> EntriesOf(const QListWidget& list)
 {
     std::vector<QString> entries;
     for (int i = 0; i < list.count(); ++i)
-        entries.push_back(list.item(i)->text());
+        entries.push_back(OwnText(*list.item(i)));
     return entries;
 }
 
@@ -180,17 +189,32 @@ void TListBox::Transfer(void* field, TransferDirection direction)
         data.SelectedStrings.push_back(GetSelString());
 }
 
+void TListBox::SetShownText(std::function<std::string(const std::string&)> shown) { shown_ = std::move(shown); }
+
+QListWidgetItem* TListBox::MakeItem(const std::string& text) const
+{
+    auto* item = new QListWidgetItem;
+    const QString own = QString::fromStdString(text);
+    if (!shown_) {
+        item->setText(own);
+        return item;
+    }
+    item->setText(QString::fromStdString(shown_(text)));
+    if (item->text() != own)
+        item->setData(kOwnTextRole, own);
+    return item;
+}
+
 int TListBox::AddString(const std::string& text)
 {
     QListWidget* list = ListOf(Widget());
     if (!list)
         return -1;
     const QSignalBlocker quiet(list);
-    const QString entry = QString::fromStdString(text);
     int index = list->count();
     if (list->property(kSortedProperty).toBool())
-        index = SortedInsertIndex(EntriesOf(*list), entry);
-    list->insertItem(index, entry);
+        index = SortedInsertIndex(EntriesOf(*list), QString::fromStdString(text));
+    list->insertItem(index, MakeItem(text));
     return index;
 }
 
@@ -200,17 +224,26 @@ void TListBox::SetStrings(const std::vector<std::string>& texts)
     if (!list)
         return;
     const QSignalBlocker quiet(list);
-    QStringList entries;
-    entries.reserve(static_cast<qsizetype>(texts.size()));
+    std::vector<const std::string*> entries;
+    entries.reserve(texts.size());
     for (const std::string& text : texts)
-        entries.push_back(QString::fromStdString(text));
+        entries.push_back(&text);
     if (list->property(kSortedProperty).toBool())
-        std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        std::stable_sort(entries.begin(), entries.end(), [](const std::string* a, const std::string* b) {
+            return QString::compare(QString::fromStdString(*a), QString::fromStdString(*b), Qt::CaseInsensitive) < 0;
         });
     list->setUpdatesEnabled(false);
     list->clear();
-    list->addItems(entries);
+    if (!shown_) {
+        QStringList plain;
+        plain.reserve(static_cast<qsizetype>(entries.size()));
+        for (const std::string* text : entries)
+            plain.push_back(QString::fromStdString(*text));
+        list->addItems(plain);
+    } else {
+        for (const std::string* text : entries)
+            list->addItem(MakeItem(*text));
+    }
     list->setUpdatesEnabled(true);
 }
 
@@ -222,7 +255,7 @@ int TListBox::InsertString(const std::string& text, int index)
     const QSignalBlocker quiet(list);
     if (index < 0)
         index = list->count();
-    list->insertItem(index, QString::fromStdString(text));
+    list->insertItem(index, MakeItem(text));
     return index;
 }
 
@@ -255,7 +288,7 @@ std::string TListBox::GetString(int index) const
     const QListWidget* list = ListOf(Widget());
     if (!list || index < 0 || index >= list->count())
         return {};
-    return list->item(index)->text().toStdString();
+    return OwnText(*list->item(index)).toStdString();
 }
 
 int TListBox::GetStringLen(int index) const { return static_cast<int>(GetString(index).size()); }
