@@ -56,8 +56,19 @@ std::string LocalCountryName(std::string_view english, const ui::MessageCatalog&
     for (const auto& [name, isoName] : kIsoNames)
         if (name == english)
             iso = isoName;
-    const std::string_view local = countries.Find(iso);
-    return std::string(local.empty() ? english : local);
+    std::string_view local = countries.Find(iso);
+    if (local.empty())
+        return std::string(english);
+    // Within a city's name a comma parts the city, region and country, so an
+    // ISO name written inverted ("Russie, Fédération de") keeps its first
+    // part; the Democratic Republic of the Congo would then read as its
+    // neighbour, so it keeps the table's name.
+    if (const std::size_t comma = local.find(", "); comma != std::string_view::npos) {
+        if (english == "DR Congo")
+            return std::string(english);
+        local = local.substr(0, comma);
+    }
+    return std::string(local);
 }
 
 std::string LocalCountryName(std::string_view english) { return LocalCountryName(english, CountryCatalog()); }
