@@ -2,7 +2,6 @@
 
 #include "time/CitySearch.h"
 #include "time/CityTable.h"
-#include "time/LocalCountryName.h"
 #include "time/ClockSlot.h"
 #include "ui/dialog/Edit.h"
 #include "ui/dialog/ListBox.h"
@@ -21,9 +20,6 @@ TOneCityDlg::TOneCityDlg(ui::TWindow* parent, const std::string& templateName, c
       cityList_(cityList),
       cities_(cities)
 {
-    // The countries read in the user's language; the names the list gives
-    // back, stores and searches stay the table's.
-    CityListBox->SetShownText([](const std::string& name) { return worldtime::ShownCityName(name); });
     SetTransferBuffer(cityList);
 }
 
@@ -43,6 +39,12 @@ void TOneCityDlg::WMInitDialog(ui::TMessage& msg)
     SetControlDescription(
         kCitySearchEditId,
         ui::Translate("OneCityDlg", QT_TRANSLATE_NOOP("OneCityDlg", "Search for a city, a region or a country")));
+    // The countries read in the user's language; the names that the list
+    // gives back, that are stored and searched stay the table's.
+    if (ui::ProgramLanguage() != "en") {
+        CityListBox->SetShownText([](const std::string& name) { return worldtime::ShownCityName(name); });
+        ShowMatches();
+    }
     SearchEdit->SetFocus();
 }
 

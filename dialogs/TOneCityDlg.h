@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/TBaseDialog.h"
+#include "time/LocalCountryName.h"
 #include "ui/dialog/TransferData.h"
 
 #include <cstddef>
