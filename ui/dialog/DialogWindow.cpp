@@ -3,6 +3,7 @@
 #include "ui/dialog/Button.h"
 #include "ui/dialog/ControlKind.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/dialog/ListBox.h"
 #include "ui/dialog/RadioButton.h"
 #include "ui/window/CloseUnderModalRun.h"
 #include "ui/window/Messages.h"
@@ -113,6 +114,10 @@ void DialogWindow::SizeAndPlaceFrame()
 
 void DialogWindow::FitEntries(bool keepCentre)
 {
+    // The list boxes hold their entries now, whose rows they show whole.
+    for (const Control& control : controls_)
+        if (control.widget && control.kind == &kListBoxKind)
+            Place(*control.widget, *control.kind, *control.entry);
     double factorX = 1.0;
     double factorY = 1.0;
     for (const Control& control : controls_) {

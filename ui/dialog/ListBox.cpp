@@ -66,7 +66,9 @@ QWidget* MakeListBox(DialogWindow& window, const ControlTemplate& entry, int)
 
 // A list box shows whole rows only, as the window system's do unless their
 // style says otherwise: its height drops to the last whole row (one row at
-// least). The rows' height is measured on an entry put in for the purpose.
+// least). The rows are as high as the first entry (every row takes its
+// height), which a script of a taller fallback font makes higher; without
+// entries yet, an entry put in for the purpose is measured.
 void PlaceListBox(QWidget& widget, const Rect& rect)
 {
     auto& list = static_cast<QListWidget&>(widget);
@@ -75,9 +77,14 @@ void PlaceListBox(QWidget& widget, const Rect& rect)
         return;
     list.ensurePolished();
     const QSignalBlocker quiet(list);
-    list.addItem(QStringLiteral("X"));
-    const int row = list.sizeHintForRow(list.count() - 1);
-    delete list.takeItem(list.count() - 1);
+    int row = 0;
+    if (list.count() > 0) {
+        row = list.sizeHintForRow(0);
+    } else {
+        list.addItem(QStringLiteral("X"));
+        row = list.sizeHintForRow(list.count() - 1);
+        delete list.takeItem(list.count() - 1);
+    }
     if (row <= 0)
         return;
     const int frame = 2 * list.frameWidth();
