@@ -83,7 +83,8 @@ protected:
         });
     }
 
-    testsupport::PseudoTranslator pseudo_;
+    // The rooms are the same in every translation file.
+    testsupport::PseudoTranslator pseudo_{testsupport::StringRooms(TRANSLATIONS_DIR "/orlavex_de.ts")};
 };
 
 TEST_F(PseudoTranslationTest, EveryTextFitsEveryDialogAndMessageBox)

@@ -44,9 +44,37 @@ inline std::string Named(const QWidget& widget)
     return std::string(widget.metaObject()->className()) + " \"" + text.toStdString() + "\"";
 }
 
+// A pseudo-translated text ("[...]") that lost its closing bracket was cut
+// at the room the program keeps for it.
+inline void ExpectWhole(const QString& text, const std::string& where)
+{
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('['))) {
+            EXPECT_TRUE(line.endsWith(QLatin1Char(']'))) << where << ": \"" << line.toStdString() << "\" was cut";
+        }
+}
+
+inline QString ShownTextOf(const QWidget& widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
+        return box->title();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+
 // The text of one control fits it.
 inline void ExpectTextFits(const QWidget& widget, const std::string& where)
 {
+    ExpectWhole(ShownTextOf(widget), where);
     const QFontMetrics metrics = widget.fontMetrics();
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
         // Inside the button's frame, which the text must not touch.
@@ -84,6 +112,8 @@ inline void ExpectTextFits(const QWidget& widget, const std::string& where)
     } else if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
         // Every entry whole, for a list short enough to read through.
         if (list->count() > 0 && list->count() <= 1000) {
+            for (int i = 0; i < list->count(); ++i)
+                ExpectWhole(list->item(i)->text(), where);
             EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width()) << where << ": " << Named(widget);
         }
     }
