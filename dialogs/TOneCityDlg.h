@@ -50,6 +50,7 @@ public:
     void HandleSearch(ui::TMessage& msg);
 
 private:
+    static ui::TListBox* ShowingCountryNames(ui::TListBox* list);
     void ShowMatches();
 
     ui::ListData& cityList_;

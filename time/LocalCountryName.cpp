@@ -71,7 +71,16 @@ std::string LocalCountryName(std::string_view english, const ui::MessageCatalog&
     return std::string(local);
 }
 
-std::string LocalCountryName(std::string_view english) { return LocalCountryName(english, CountryCatalog()); }
+std::string LocalCountryName(std::string_view english)
+{
+    // A list names the same few hundred countries many thousand times.
+    static std::map<std::string, std::map<std::string, std::string, std::less<>>> known;
+    auto& names = known[ui::ProgramLanguage()];
+    auto found = names.find(english);
+    if (found == names.end())
+        found = names.emplace(std::string(english), LocalCountryName(english, CountryCatalog())).first;
+    return found->second;
+}
 
 std::string ShownCityName(std::string_view name, const ui::MessageCatalog& countries)
 {
@@ -84,6 +93,12 @@ std::string ShownCityName(std::string_view name, const ui::MessageCatalog& count
     return std::string(name.substr(0, comma + 2)) + LocalCountryName(name.substr(comma + 2), countries);
 }
 
-std::string ShownCityName(std::string_view name) { return ShownCityName(name, CountryCatalog()); }
+std::string ShownCityName(std::string_view name)
+{
+    const std::size_t comma = name.rfind(", ");
+    if (comma == std::string_view::npos || CountryCatalog().Empty())
+        return std::string(name);
+    return std::string(name.substr(0, comma + 2)) + LocalCountryName(name.substr(comma + 2));
+}
 
 } // namespace worldtime

@@ -42,6 +42,9 @@ std::vector<QString> EntriesOf(const QListWidget& list)
 
 // Set on a list box whose style keeps the height it was given.
 constexpr const char* kLooseHeightProperty = "ui_loose_height";
+// The entries last measured for the dialog's width, and their widest.
+constexpr const char* kMeasuredKeyProperty = "ui_measured_entries";
+constexpr const char* kMeasuredWidthProperty = "ui_measured_width";
 
 QWidget* MakeListBox(DialogWindow& window, const ControlTemplate& entry, int)
 {
@@ -142,7 +145,19 @@ int NeededListWidth(QWidget& widget)
     if (list.count() == 0)
         return 0;
     const int frame = 2 * list.frameWidth();
-    int needed = WidestEntry(list) + frame;
+    // A dialog asks twice as it opens (once the record is in, and after its
+    // own initialisation); the same entries are not measured again.
+    const QString measuredKey = QString::number(list.count()) + QChar(4) + list.item(0)->text() + QChar(4) +
+                                list.item(list.count() - 1)->text();
+    int widest = 0;
+    if (list.property(kMeasuredKeyProperty).toString() == measuredKey) {
+        widest = list.property(kMeasuredWidthProperty).toInt();
+    } else {
+        widest = WidestEntry(list);
+        list.setProperty(kMeasuredKeyProperty, measuredKey);
+        list.setProperty(kMeasuredWidthProperty, widest);
+    }
+    int needed = widest + frame;
     const bool scrolls = list.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
                          (list.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                           list.sizeHintForRow(0) * list.count() > list.height() - frame);
@@ -241,15 +256,21 @@ void TListBox::SetStrings(const std::vector<std::string>& texts)
         });
     list->setUpdatesEnabled(false);
     list->clear();
-    if (!shown_) {
-        QStringList plain;
-        plain.reserve(static_cast<qsizetype>(entries.size()));
-        for (const std::string* text : entries)
-            plain.push_back(QString::fromStdString(*text));
-        list->addItems(plain);
-    } else {
-        for (const std::string* text : entries)
-            list->addItem(MakeItem(*text));
+    // All rows go in at once (one by one, a long list takes several times
+    // longer); an entry that shows another text then keeps its own, with
+    // the model quiet, since nothing shows yet.
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string* text : entries)
+        shown.push_back(QString::fromStdString(shown_ ? shown_(*text) : *text));
+    list->addItems(shown);
+    if (shown_) {
+        const QSignalBlocker quietModel(list->model());
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            const QString own = QString::fromStdString(*entries[row]);
+            if (own != shown[static_cast<qsizetype>(row)])
+                list->item(static_cast<int>(row))->setData(kOwnTextRole, own);
+        }
     }
     list->setUpdatesEnabled(true);
 }
