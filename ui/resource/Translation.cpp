@@ -51,9 +51,10 @@ std::string LanguageOf(const QTranslator& translator, const QString& name)
     return file.section(QLatin1Char('.'), 0, 0).toStdString();
 }
 
-bool IsEnglish(const QLocale& locale)
+// English, the program's own language, and the C locale, which means it.
+bool IsEnglish(const std::string& name, const QLocale& locale)
 {
-    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+    return locale.language() == QLocale::English || name == "C" || name.starts_with("C.") || name == "POSIX";
 }
 
 void Remove(Translations& translations)
@@ -84,8 +85,11 @@ void Load(Translations& into, const std::vector<std::string>& languages, const Q
     std::vector<QString> loadedFiles;
     for (const std::string& name : languages) {
         const QLocale locale(QString::fromStdString(name));
-        if (IsEnglish(locale))
+        if (IsEnglish(name, locale))
             break;
+        // A name that no locale knows (QLocale takes it for C) is passed over.
+        if (locale.language() == QLocale::C)
+            continue;
         auto translator = LoadFor(locale, program, programFolder);
         if (!translator)
             continue;

@@ -35,6 +35,7 @@ TEST(LanguageChoice, EachTextComesFromTheFirstOfTheUsersLanguagesThatHasIt)
         {"a language without a translation is English", {"sv"}, "&File", "&Edit", "Cancel", "en", ""},
         {"English listed first stays English", {"en-GB", "de"}, "&File", "&Edit", "Cancel", "en", ""},
         {"the C locale is English", {"C"}, "&File", "&Edit", "Cancel", "en", ""},
+        {"a name no locale knows is passed over", {"xx", "de"}, "&Datei", "&Bearbeiten", "Abbrechen", "de", "Sonntag"},
         {"no language at all", {}, "&File", "&Edit", "Cancel", "en", ""},
     };
     for (const Case& c : cases) {
