@@ -15,7 +15,7 @@ namespace dialogs {
 TOneCityDlg::TOneCityDlg(ui::TWindow* parent, const std::string& templateName, const std::string* helpFile,
                          std::uint32_t helpContext, ui::ListData& cityList, const worldtime::CityTable& cities)
     : TBaseDialog(parent, templateName, helpFile, helpContext),
-      CityListBox(new ui::TListBox(this, kCityListBoxId)),
+      CityListBox(ShowingCountryNames(new ui::TListBox(this, kCityListBoxId))),
       SearchEdit(new ui::TEdit(this, kCitySearchEditId, worldtime::kCityBufferSize)),
       cityList_(cityList),
       cities_(cities)
@@ -83,6 +83,15 @@ void TOneCityDlg::ShowMatches()
         names.emplace_back(cities_.NameAt(index));
     CityListBox->SetStrings(names);
     CityListBox->SetSelIndex(names.empty() ? -1 : 0);
+}
+
+// The countries read in the user's language; the names that the list gives
+// back, that are stored and searched stay the table's.
+ui::TListBox* TOneCityDlg::ShowingCountryNames(ui::TListBox* list)
+{
+    if (ui::ProgramLanguage() != "en")
+        list->SetShownText([](const std::string& name) { return worldtime::ShownCityName(name); });
+    return list;
 }
 
 } // namespace dialogs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/TBaseDialog.h"
+#include "time/LocalCountryName.h"
 #include "ui/dialog/TransferData.h"
 
 #include <cstddef>
@@ -49,6 +50,7 @@ public:
     void HandleSearch(ui::TMessage& msg);
 
 private:
+    static ui::TListBox* ShowingCountryNames(ui::TListBox* list);
     void ShowMatches();
 
     ui::ListData& cityList_;

@@ -7,7 +7,9 @@
 #include "time/TimeZoneTable.h"
 #include "time/UniversalTime.h"
 #include "ui/draw/DrawingSurface.h"
+#include "ui/resource/LocaleNames.h"
 #include "ui/resource/StringTable.h"
+#include "ui/resource/Text.h"
 #include "ui/system/SystemClock.h"
 
 #include <algorithm>
@@ -79,6 +81,10 @@ std::string DatelineLabelText(const worldtime::Date& date, bool datelineDate,
         return worldtime::FormatShortDate(date.day, date.month, date.year, intl);
     // A weekday out of range still names a day rather than another string.
     const int weekday = ((date.weekday % kDaysPerWeek) + kDaysPerWeek) % kDaysPerWeek;
+    // In the locale of the program's language when it is translated, as
+    // its calendar writes the day; the label keeps its room.
+    if (const std::string local = ui::LocalWeekdayName(weekday); !local.empty())
+        return ui::FitToBuffer(local, kWeekdayBufferSize);
     return ui::LoadString(kFirstWeekdayString + weekday, kWeekdayBufferSize);
 }
 

@@ -18,11 +18,16 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # and libX11 builds the benchmarks' first-paint probe. The translations:
 # lupdate and lrelease (qt6-l10n-tools), their CMake package (qt6-tools-dev)
 # and Qt's own translations of its standard buttons (qt6-translations-l10n);
-# python3 writes the translated desktop and AppStream entries.
+# python3 writes the translated desktop and AppStream entries. Fonts for
+# every script the translations use (DejaVu for Latin, Greek and Cyrillic;
+# WenQuanYi Micro Hei, 5 MB, for Chinese, Japanese kana and Korean Hangul),
+# and iso-codes with its translations, from which the city list takes the
+# countries' names in the user's language.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev
           qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
-          libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool
-          libpng-dev zlib1g-dev libfontconfig-dev libcctz-dev tzdata time lintian dbus-daemon libxcb1-dev libx11-dev)
+          libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei iso-codes desktop-file-utils appstream dpkg-dev xvfb
+          x11-utils xdotool libpng-dev zlib1g-dev libfontconfig-dev libcctz-dev tzdata time lintian dbus-daemon
+          libxcb1-dev libx11-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -27,10 +27,18 @@ QWidget* MakePushButton(DialogWindow& window, const ControlTemplate& entry, int)
     return button;
 }
 
+int PushButtonPadding() { return 2 * QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin) + 2; }
+
 Size PushButtonTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics, const DialogBaseUnits&)
 {
-    const int padding = 2 * QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
-    return {metrics.horizontalAdvance(ShownText(entry.text)) + padding, metrics.height() + 2};
+    return {metrics.horizontalAdvance(ShownText(entry.text)) + PushButtonPadding(), metrics.height() + 2};
+}
+
+// The text the button shows now, which the program may have set.
+int PushButtonContentWidth(QWidget& widget)
+{
+    const auto& button = static_cast<const QPushButton&>(widget);
+    return button.fontMetrics().horizontalAdvance(ShownText(button.text().toUtf8().constData())) + PushButtonPadding();
 }
 
 } // namespace
@@ -52,7 +60,7 @@ constinit const ControlKind kPushButtonKind{
     .makeWidget = MakePushButton,
     .place = nullptr,
     .textRoom = PushButtonTextRoom,
-    .contentWidth = nullptr,
+    .contentWidth = PushButtonContentWidth,
     .takesFocus = true,
     .keepsArrows = false,
     .drawnUnder = false,

@@ -34,7 +34,7 @@ constinit const ControlKind kCheckBoxKind{
     .makeWidget = MakeCheckBox,
     .place = nullptr,
     .textRoom = IndicatorTextRoom,
-    .contentWidth = nullptr,
+    .contentWidth = IndicatorContentWidth,
     .takesFocus = true,
     .keepsArrows = false,
     .drawnUnder = false,

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -50,6 +52,22 @@ void PlaceComboBox(QWidget& widget, const Rect& rect)
     combo.setGeometry(rect.left, rect.top, rect.Width(), closedHeight);
 }
 
+// The widest entry beside the arrow, as the closed box shows its selection.
+int ComboBoxContentWidth(QWidget& widget)
+{
+    auto& combo = static_cast<QComboBox&>(widget);
+    if (combo.count() == 0)
+        return 0;
+    const QFontMetrics metrics = combo.fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo.itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = false;
+    return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), &combo).width();
+}
+
 } // namespace
 
 bool IsComboBox(ControlClass controlClass, std::uint32_t) { return controlClass == ControlClass::ComboBox; }
@@ -60,7 +78,7 @@ constinit const ControlKind kComboBoxKind{
     .makeWidget = MakeComboBox,
     .place = PlaceComboBox,
     .textRoom = nullptr,
-    .contentWidth = nullptr,
+    .contentWidth = ComboBoxContentWidth,
     .takesFocus = true,
     .keepsArrows = true,
     .drawnUnder = false,

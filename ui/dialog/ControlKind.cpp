@@ -13,6 +13,7 @@
 #include "ui/dialog/StaticIcon.h"
 #include "ui/dialog/StaticWidgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QStyle>
@@ -52,12 +53,29 @@ QString ShownText(const char* text)
     return text ? StaticText::ShownLines(text).join(QLatin1Char(' ')) : QString();
 }
 
-Size IndicatorTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics, const DialogBaseUnits&)
+namespace {
+
+int IndicatorRoom()
 {
     const QStyle* style = QApplication::style();
-    const int indicator =
-        style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2;
-    return {metrics.horizontalAdvance(ShownText(entry.text)) + indicator, metrics.height()};
+    return style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2;
+}
+
+} // namespace
+
+Size IndicatorTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics, const DialogBaseUnits&)
+{
+    return {metrics.horizontalAdvance(ShownText(entry.text)) + IndicatorRoom(), metrics.height()};
+}
+
+int IndicatorContentWidth(QWidget& widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    if (!button)
+        return 0;
+    QString text = button->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return button->fontMetrics().horizontalAdvance(text) + IndicatorRoom();
 }
 
 } // namespace ui

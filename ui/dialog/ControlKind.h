@@ -38,6 +38,8 @@ struct ControlKind {
     // The width the widget needs to show whole what it holds once the
     // record is in; null for a kind whose contents never widen the dialog.
     int (*contentWidth)(QWidget& widget);
+    // The same for the height; null for a kind whose height never grows.
+    int (*contentHeight)(QWidget& widget) = nullptr;
     // Whether the control can have the keyboard focus at all (by Tab with
     // WS_TABSTOP, else only by a click).
     bool takesFocus;
@@ -66,5 +68,8 @@ QString CaptionOf(const ControlTemplate& entry);
 QString ShownText(const char* text);
 // The room of a text beside a check mark or a radio dot.
 Size IndicatorTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics, const DialogBaseUnits& base);
+// The same for the text a check box or radio button shows now (the program
+// may have set another, or the translation a longer one).
+int IndicatorContentWidth(QWidget& widget);
 
 } // namespace ui

@@ -102,6 +102,8 @@ bool TDialog::CreateWindow()
     HandleMessage(init);
     if (!alive || HWindow != native)
         return false;
+    // The dialog's own initialisation may have set texts of its own.
+    window_->FitEntries(true);
     if (!window_->Frame()->focusWidget() || window_->Frame()->focusWidget() == native)
         window_->FocusFirstTabStop();
     // A dialog paints itself when it first shows, as every window does, so

@@ -27,8 +27,12 @@ struct TranslatedTemplate {
 
 struct Registered {
     const DialogTemplate* source = nullptr;
-    std::unique_ptr<TranslatedTemplate> translated; // made when first asked for
+    // The translations made so far, the newest last. An older one stays as
+    // long as the program does: a dialog made from it may still be open.
+    std::vector<std::unique_ptr<TranslatedTemplate>> translated;
 };
+
+bool SameTexts(const TranslatedTemplate& a, const TranslatedTemplate& b) { return a.texts == b.texts; }
 
 std::map<std::string, Registered>& Registry()
 {
@@ -66,7 +70,7 @@ std::unique_ptr<TranslatedTemplate> Translate(const DialogTemplate& source)
 void InstallDialogTemplates(std::span<const DialogTemplate> templates)
 {
     for (const DialogTemplate& entry : templates)
-        Registry()[ResourceNameKey(entry.name)] = Registered{&entry, nullptr};
+        Registry()[ResourceNameKey(entry.name)] = Registered{&entry, {}};
 }
 
 const DialogTemplate* FindDialogTemplate(const std::string& name)
@@ -74,12 +78,14 @@ const DialogTemplate* FindDialogTemplate(const std::string& name)
     const auto found = Registry().find(ResourceNameKey(name));
     if (found == Registry().end())
         return nullptr;
-    // Translated once, when first shown: the translators are installed at
-    // start, before any dialog.
+    // Translated each time it is asked for, which costs far less than making
+    // the dialog, so that a change of the translators shows at the next
+    // dialog; the same texts give the same table as before.
     Registered& entry = found->second;
-    if (!entry.translated)
-        entry.translated = Translate(*entry.source);
-    return &entry.translated->dialog;
+    auto translated = Translate(*entry.source);
+    if (entry.translated.empty() || !SameTexts(*entry.translated.back(), *translated))
+        entry.translated.push_back(std::move(translated));
+    return &entry.translated.back()->dialog;
 }
 
 DialogBaseUnits SystemDialogBaseUnits()

@@ -3,6 +3,7 @@
 #include "ui/dialog/Button.h"
 #include "ui/dialog/ControlKind.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/dialog/ListBox.h"
 #include "ui/dialog/RadioButton.h"
 #include "ui/window/CloseUnderModalRun.h"
 #include "ui/window/Messages.h"
@@ -15,6 +16,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -110,24 +112,48 @@ void DialogWindow::SizeAndPlaceFrame()
     frame_->move(ownerOrigin_.x() + place.left, ownerOrigin_.y() + place.top);
 }
 
-void DialogWindow::FitEntries()
+void DialogWindow::FitEntries(bool keepCentre)
 {
-    double factor = 1.0;
+    // The list boxes hold their entries now, whose rows they show whole.
     for (const Control& control : controls_)
-        if (control.widget && control.kind->contentWidth && control.widget->width() > 0)
-            factor = std::max(factor, static_cast<double>(control.kind->contentWidth(*control.widget)) /
-                                          control.widget->width());
-    if (factor <= 1.0)
+        if (control.widget && control.kind == &kListBoxKind)
+            Place(*control.widget, *control.kind, *control.entry);
+    double factorX = 1.0;
+    double factorY = 1.0;
+    for (const Control& control : controls_) {
+        QWidget* widget = control.widget;
+        if (!widget || widget->isHidden())
+            continue;
+        if (control.kind->contentWidth && widget->width() > 0)
+            factorX = std::max(factorX, static_cast<double>(control.kind->contentWidth(*widget)) / widget->width());
+        if (control.kind->contentHeight && widget->height() > 0)
+            factorY = std::max(factorY, static_cast<double>(control.kind->contentHeight(*widget)) / widget->height());
+    }
+    const DialogBaseUnits system = SystemDialogBaseUnits();
+    const int widest = static_cast<int>(std::ceil(system.charWidth * kMostWidening));
+    const int tallest = static_cast<int>(std::ceil(system.charHeight * kMostWidening));
+    const int widened = std::min(widest, static_cast<int>(std::ceil(units_.charWidth * factorX)));
+    const int heightened = std::min(tallest, static_cast<int>(std::ceil(units_.charHeight * factorY)));
+    if (widened <= units_.charWidth && heightened <= units_.charHeight)
         return;
-    const int widest = static_cast<int>(std::ceil(SystemDialogBaseUnits().charWidth * kMostWidening));
-    const int widened = std::min(widest, static_cast<int>(std::ceil(units_.charWidth * factor)));
-    if (widened <= units_.charWidth)
-        return;
-    units_.charWidth = widened;
+    units_.charWidth = std::max(units_.charWidth, widened);
+    units_.charHeight = std::max(units_.charHeight, heightened);
+    const QRect before = frame_->geometry();
     for (const Control& control : controls_)
         if (control.widget)
             Place(*control.widget, *control.kind, *control.entry);
     SizeAndPlaceFrame();
+    if (!keepCentre)
+        return;
+    // Widened about its centre, and kept on its screen as it placed itself.
+    QRect after(QPoint(0, 0), frame_->size());
+    after.moveCenter(before.center());
+    if (const QScreen* screen = frame_->screen()) {
+        const QRect desk = screen->virtualGeometry();
+        after.moveLeft(std::min(std::max(after.left(), desk.left()), desk.right() + 1 - after.width()));
+        after.moveTop(std::min(std::max(after.top(), desk.top()), desk.bottom() + 1 - after.height()));
+    }
+    frame_->move(after.topLeft());
 }
 
 void DialogWindow::Place(QWidget& widget, const ControlKind& kind, const ControlTemplate& entry) const

@@ -49,10 +49,12 @@ public:
     DialogBaseUnits Units() const { return units_; }
     int DefaultId() const;
     void FocusFirstTabStop();
-    // Widens the dialog, as the texts of its template already do, when the
-    // entries that a list box holds once the record is in would not show
-    // whole; the frame is sized and placed again.
-    void FitEntries();
+    // Widens the dialog, as the texts of its template already do, when what
+    // the controls hold once the record is in (a list's entries, a text the
+    // program set, a translation longer than its room) would not show whole;
+    // the frame is sized and placed again: at the template's place, or, once
+    // the dialog has placed itself, about the same centre.
+    void FitEntries(bool keepCentre = false);
 
     // Runs until Exit; returns its code (0 when the whole program quits).
     int Run();

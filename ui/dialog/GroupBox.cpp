@@ -25,6 +25,14 @@ Size GroupBoxTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics,
     return {metrics.horizontalAdvance(ShownText(entry.text)) + 2 * base.charWidth, 0};
 }
 
+int GroupBoxContentWidth(QWidget& widget)
+{
+    const auto& box = static_cast<const QGroupBox&>(widget);
+    const QFontMetrics metrics = box.fontMetrics();
+    return metrics.horizontalAdvance(ShownText(box.title().toUtf8().constData())) +
+           2 * metrics.averageCharWidth();
+}
+
 } // namespace
 
 bool IsGroupBox(ControlClass controlClass, std::uint32_t style)
@@ -38,7 +46,7 @@ constinit const ControlKind kGroupBoxKind{
     .makeWidget = MakeGroupBox,
     .place = nullptr,
     .textRoom = GroupBoxTextRoom,
-    .contentWidth = nullptr,
+    .contentWidth = GroupBoxContentWidth,
     .takesFocus = false,
     .keepsArrows = false,
     .drawnUnder = true,

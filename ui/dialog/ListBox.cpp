@@ -23,16 +23,28 @@ namespace {
 
 QListWidget* ListOf(QWidget* widget) { return qobject_cast<QListWidget*>(widget); }
 
+// An entry that shows another text than its own keeps its own here.
+constexpr int kOwnTextRole = Qt::UserRole + 1;
+
+QString OwnText(const QListWidgetItem& item)
+{
+    const QVariant own = item.data(kOwnTextRole);
+    return own.isValid() ? own.toString() : item.text();
+}
+
 std::vector<QString> EntriesOf(const QListWidget& list)
 {
     std::vector<QString> entries;
     for (int i = 0; i < list.count(); ++i)
-        entries.push_back(list.item(i)->text());
+        entries.push_back(OwnText(*list.item(i)));
     return entries;
 }
 
 // Set on a list box whose style keeps the height it was given.
 constexpr const char* kLooseHeightProperty = "ui_loose_height";
+// The entries last measured for the dialog's width, and their widest.
+constexpr const char* kMeasuredKeyProperty = "ui_measured_entries";
+constexpr const char* kMeasuredWidthProperty = "ui_measured_width";
 
 QWidget* MakeListBox(DialogWindow& window, const ControlTemplate& entry, int)
 {
@@ -57,7 +69,9 @@ QWidget* MakeListBox(DialogWindow& window, const ControlTemplate& entry, int)
 
 // A list box shows whole rows only, as the window system's do unless their
 // style says otherwise: its height drops to the last whole row (one row at
-// least). The rows' height is measured on an entry put in for the purpose.
+// least). The rows are as high as the first entry (every row takes its
+// height), which a script of a taller fallback font makes higher; without
+// entries yet, an entry put in for the purpose is measured.
 void PlaceListBox(QWidget& widget, const Rect& rect)
 {
     auto& list = static_cast<QListWidget&>(widget);
@@ -66,9 +80,14 @@ void PlaceListBox(QWidget& widget, const Rect& rect)
         return;
     list.ensurePolished();
     const QSignalBlocker quiet(list);
-    list.addItem(QStringLiteral("X"));
-    const int row = list.sizeHintForRow(list.count() - 1);
-    delete list.takeItem(list.count() - 1);
+    int row = 0;
+    if (list.count() > 0) {
+        row = list.sizeHintForRow(0);
+    } else {
+        list.addItem(QStringLiteral("X"));
+        row = list.sizeHintForRow(list.count() - 1);
+        delete list.takeItem(list.count() - 1);
+    }
     if (row <= 0)
         return;
     const int frame = 2 * list.frameWidth();
@@ -126,7 +145,19 @@ int NeededListWidth(QWidget& widget)
     if (list.count() == 0)
         return 0;
     const int frame = 2 * list.frameWidth();
-    int needed = WidestEntry(list) + frame;
+    // A dialog asks twice as it opens (once the record is in, and after its
+    // own initialisation); the same entries are not measured again.
+    const QString measuredKey = QString::number(list.count()) + QChar(4) + list.item(0)->text() + QChar(4) +
+                                list.item(list.count() - 1)->text();
+    int widest = 0;
+    if (list.property(kMeasuredKeyProperty).toString() == measuredKey) {
+        widest = list.property(kMeasuredWidthProperty).toInt();
+    } else {
+        widest = WidestEntry(list);
+        list.setProperty(kMeasuredKeyProperty, measuredKey);
+        list.setProperty(kMeasuredWidthProperty, widest);
+    }
+    int needed = widest + frame;
     const bool scrolls = list.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
                          (list.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                           list.sizeHintForRow(0) * list.count() > list.height() - frame);
@@ -180,17 +211,32 @@ void TListBox::Transfer(void* field, TransferDirection direction)
         data.SelectedStrings.push_back(GetSelString());
 }
 
+void TListBox::SetShownText(std::function<std::string(const std::string&)> shown) { shown_ = std::move(shown); }
+
+QListWidgetItem* TListBox::MakeItem(const std::string& text) const
+{
+    auto* item = new QListWidgetItem;
+    const QString own = QString::fromStdString(text);
+    if (!shown_) {
+        item->setText(own);
+        return item;
+    }
+    item->setText(QString::fromStdString(shown_(text)));
+    if (item->text() != own)
+        item->setData(kOwnTextRole, own);
+    return item;
+}
+
 int TListBox::AddString(const std::string& text)
 {
     QListWidget* list = ListOf(Widget());
     if (!list)
         return -1;
     const QSignalBlocker quiet(list);
-    const QString entry = QString::fromStdString(text);
     int index = list->count();
     if (list->property(kSortedProperty).toBool())
-        index = SortedInsertIndex(EntriesOf(*list), entry);
-    list->insertItem(index, entry);
+        index = SortedInsertIndex(EntriesOf(*list), QString::fromStdString(text));
+    list->insertItem(index, MakeItem(text));
     return index;
 }
 
@@ -200,17 +246,32 @@ void TListBox::SetStrings(const std::vector<std::string>& texts)
     if (!list)
         return;
     const QSignalBlocker quiet(list);
-    QStringList entries;
-    entries.reserve(static_cast<qsizetype>(texts.size()));
+    std::vector<const std::string*> entries;
+    entries.reserve(texts.size());
     for (const std::string& text : texts)
-        entries.push_back(QString::fromStdString(text));
+        entries.push_back(&text);
     if (list->property(kSortedProperty).toBool())
-        std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        std::stable_sort(entries.begin(), entries.end(), [](const std::string* a, const std::string* b) {
+            return QString::compare(QString::fromStdString(*a), QString::fromStdString(*b), Qt::CaseInsensitive) < 0;
         });
     list->setUpdatesEnabled(false);
     list->clear();
-    list->addItems(entries);
+    // All rows go in at once (one by one, a long list takes several times
+    // longer); an entry that shows another text then keeps its own, with
+    // the model quiet, since nothing shows yet.
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string* text : entries)
+        shown.push_back(QString::fromStdString(shown_ ? shown_(*text) : *text));
+    list->addItems(shown);
+    if (shown_) {
+        const QSignalBlocker quietModel(list->model());
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            const QString own = QString::fromStdString(*entries[row]);
+            if (own != shown[static_cast<qsizetype>(row)])
+                list->item(static_cast<int>(row))->setData(kOwnTextRole, own);
+        }
+    }
     list->setUpdatesEnabled(true);
 }
 
@@ -222,7 +283,7 @@ int TListBox::InsertString(const std::string& text, int index)
     const QSignalBlocker quiet(list);
     if (index < 0)
         index = list->count();
-    list->insertItem(index, QString::fromStdString(text));
+    list->insertItem(index, MakeItem(text));
     return index;
 }
 
@@ -255,7 +316,7 @@ std::string TListBox::GetString(int index) const
     const QListWidget* list = ListOf(Widget());
     if (!list || index < 0 || index >= list->count())
         return {};
-    return list->item(index)->text().toStdString();
+    return OwnText(*list->item(index)).toStdString();
 }
 
 int TListBox::GetStringLen(int index) const { return static_cast<int>(GetString(index).size()); }

@@ -2,8 +2,11 @@
 
 #include "ui/dialog/Control.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class QListWidgetItem;
 
 namespace ui {
 
@@ -57,6 +60,16 @@ public:
     // Selects the entry FindString finds; its index, or -1.
     int SetSelString(const std::string& prefix, int startIndex = -1);
     std::string GetSelString() const; // empty when nothing is selected
+
+    // How entries show from now on: each keeps its own text (what GetString,
+    // the searches, the sorting and the transfer give), and the list shows
+    // what this returns for it, as names in the user's language.
+    void SetShownText(std::function<std::string(const std::string&)> shown);
+
+private:
+    QListWidgetItem* MakeItem(const std::string& text) const;
+
+    std::function<std::string(const std::string&)> shown_;
 };
 
 } // namespace ui

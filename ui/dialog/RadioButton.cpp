@@ -55,7 +55,7 @@ constinit const ControlKind kRadioButtonKind{
     .makeWidget = MakeRadioButton,
     .place = nullptr,
     .textRoom = IndicatorTextRoom,
-    .contentWidth = nullptr,
+    .contentWidth = IndicatorContentWidth,
     .takesFocus = true,
     .keepsArrows = false,
     .drawnUnder = false,

@@ -21,14 +21,37 @@ QWidget* MakeStaticText(DialogWindow& window, const ControlTemplate& entry, int)
     return new StaticText(entry.text ? entry.text : "", StaticType(entry.style) == SS_CENTER, window.Client());
 }
 
-// Every line of the text whole, one above the other.
-Size StaticTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics, const DialogBaseUnits&)
+// Every line of the text whole, one above the other. The lines' height is
+// that of the text laid out, not the font's: a line in a script that the
+// font lacks takes the height of the font that has it, which can be taller.
+Size LinesRoom(const QStringList& lines, const QFontMetrics& metrics)
 {
-    const QStringList lines = StaticText::ShownLines(entry.text);
     int width = 0;
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line) + 1);
-    return {width, static_cast<int>(lines.size()) * metrics.height()};
+    constexpr int kUnbounded = 1 << 20;
+    const int laidOut =
+        metrics.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), Qt::AlignLeft, lines.join(QLatin1Char('\n'))).height();
+    return {width, std::max(laidOut, static_cast<int>(lines.size()) * metrics.height())};
+}
+
+Size StaticTextRoom(const ControlTemplate& entry, const QFontMetrics& metrics, const DialogBaseUnits&)
+{
+    return LinesRoom(StaticText::ShownLines(entry.text), metrics);
+}
+
+// The text it shows now: the program sets most static texts when the dialog
+// opens.
+int StaticTextContentWidth(QWidget& widget)
+{
+    const auto& label = static_cast<const StaticText&>(widget);
+    return LinesRoom(StaticText::ShownLines(label.Text()), label.fontMetrics()).cx;
+}
+
+int StaticTextContentHeight(QWidget& widget)
+{
+    const auto& label = static_cast<const StaticText&>(widget);
+    return label.Text().empty() ? 0 : LinesRoom(StaticText::ShownLines(label.Text()), label.fontMetrics()).cy;
 }
 
 } // namespace
@@ -45,7 +68,8 @@ constinit const ControlKind kStaticTextKind{
     .makeWidget = MakeStaticText,
     .place = nullptr,
     .textRoom = StaticTextRoom,
-    .contentWidth = nullptr,
+    .contentWidth = StaticTextContentWidth,
+    .contentHeight = StaticTextContentHeight,
     .takesFocus = false,
     .keepsArrows = false,
     .drawnUnder = false,
