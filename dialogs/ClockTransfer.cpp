@@ -23,7 +23,7 @@ ClockChoiceTexts LoadClockChoiceTexts()
 {
     ClockChoiceTexts texts;
     for (int i = 0; i < 3; ++i)
-        texts.Choices[i] = ui::LoadString(kFirstChoiceString + i, kTextBuffer);
+        texts.Choices[i] = ui::LoadString(kFirstChoiceString + i, kClockChoiceTextLength);
     texts.None = ui::LoadString(kFirstChoiceString + 3, kTextBuffer);
     texts.Comma = ui::LoadString(kFirstChoiceString + 4, kTextBuffer);
     texts.NoneShown = ShownNone();

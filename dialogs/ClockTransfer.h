@@ -17,6 +17,10 @@ struct ClockTransferRecord {
     std::array<std::unique_ptr<ui::ComboData>, worldtime::kClockSlotCount> DstChoice;
 };
 
+// The daylight-saving lists' text length, their terminator included: a
+// choice's name is cut to it, so that what a list gives back is the name.
+inline constexpr int kClockChoiceTextLength = 14;
+
 // The texts the record is built and read with, from the string table.
 struct ClockChoiceTexts {
     std::array<std::string, 3> Choices; // "Default", "Yes", "No": the names of DSTChoice 0, 1 and 2

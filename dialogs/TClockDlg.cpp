@@ -17,9 +17,7 @@ namespace dialogs {
 namespace {
 
 constexpr int kCityTextLength = 40;
-constexpr int kChoiceTextLength = 14;
 constexpr int kDefaultString = 160;
-constexpr int kTextBuffer = 40;
 // The row's city is read into a buffer of 39 and the chosen name taken back
 // into one of 40.
 constexpr int kCurrentCityBuffer = 39;
@@ -40,7 +38,7 @@ TClockDlg::TClockDlg(ui::TWindow* parent, const std::string& templateName, const
         CityText[i]->EnableTransfer();
     }
     for (int i = 0; i < worldtime::kClockSlotCount; ++i)
-        DstCombo[i] = new ui::TComboBox(this, kClockDstComboBase + 1 + i, kChoiceTextLength);
+        DstCombo[i] = new ui::TComboBox(this, kClockDstComboBase + 1 + i, kClockChoiceTextLength);
     // The names in the order the list shows them, letter case aside, as a
     // sorting list box would put them (Choose City fills its list as given).
     cityNames_ = cities_.Names();
@@ -100,7 +98,7 @@ void TClockDlg::ChooseCity(int k)
 {
     if (k < 0 || k >= worldtime::kClockSlotCount)
         return;
-    const std::string defaultChoice = ui::LoadString(kDefaultString, kTextBuffer);
+    const std::string defaultChoice = ui::LoadString(kDefaultString, kClockChoiceTextLength);
     const std::string current = ui::FitToBuffer(CityText[k]->GetText(), kCurrentCityBuffer);
     CityList->SelectString(current);
 

@@ -82,11 +82,11 @@ constexpr std::array kStrings{
     ui::StringEntry{156, "26"},
     //: At most 79 characters.
     ui::StringEntry{157, QT_TRANSLATE_NOOP("Strings", "Not enough memory to run Orla Vex."), kContext},
-    //: Daylight-saving choice of a clock: the city's own rule. At most 39 characters.
+    //: Daylight-saving choice of a clock: the city's own rule. At most 13 characters.
     ui::StringEntry{160, QT_TRANSLATE_NOOP("Strings", "Default"), kContext},
-    //: Daylight-saving choice of a clock: always on. At most 39 characters.
+    //: Daylight-saving choice of a clock: always on. At most 13 characters.
     ui::StringEntry{161, QT_TRANSLATE_NOOP("Strings", "Yes"), kContext},
-    //: Daylight-saving choice of a clock: always off. At most 39 characters.
+    //: Daylight-saving choice of a clock: always off. At most 13 characters.
     ui::StringEntry{162, QT_TRANSLATE_NOOP("Strings", "No"), kContext},
     ui::StringEntry{163, "None"},
     ui::StringEntry{164, ","},

@@ -340,7 +340,7 @@ la fecha y la hora del sistema.
     <message>
         <source>Each row is one clock. Its button opens [[105|Choose City]] to pick the clock&apos;s city, or to clear it. The drop-down list beside it decides how the clock treats daylight-saving time: Default follows the city&apos;s own rule, Yes always adds an hour, No never does.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation>Cada fila es un reloj. Su botón abre [[105|Elegir ciudad]] para escoger la ciudad del reloj o para quitarla. La lista desplegable de al lado decide cómo trata el reloj el horario de verano: Predeterminado sigue la regla propia de la ciudad, Sí siempre suma una hora y No nunca lo hace.</translation>
+        <translation>Cada fila es un reloj. Su botón abre [[105|Elegir ciudad]] para escoger la ciudad del reloj o para quitarla. La lista desplegable de al lado decide cómo trata el reloj el horario de verano: Por defecto sigue la regla propia de la ciudad, Sí siempre suma una hora y No nunca lo hace.</translation>
     </message>
     <message>
         <source>OK takes the new cities; the clocks are saved when the program ends. A clock whose city is None is not shown.</source>
@@ -931,17 +931,17 @@ se puede escribir la imagen o si no hay mapa para --print-sun.
     </message>
     <message>
         <source>Default</source>
-        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
-        <translation>Predeterminado</translation>
+        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 13 characters.</extracomment>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always on. At most 13 characters.</extracomment>
         <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always off. At most 13 characters.</extracomment>
         <translation>No</translation>
     </message>
     <message>

@@ -929,17 +929,17 @@ si l&apos;image ne peut pas être écrite ou s&apos;il n&apos;y a pas de carte p
     </message>
     <message>
         <source>Default</source>
-        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 13 characters.</extracomment>
         <translation>Par défaut</translation>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always on. At most 13 characters.</extracomment>
         <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always off. At most 13 characters.</extracomment>
         <translation>Non</translation>
     </message>
     <message>

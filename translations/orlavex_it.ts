@@ -931,17 +931,17 @@ errato, 1 se l&apos;immagine non può essere scritta o se non c&apos;è una mapp
     </message>
     <message>
         <source>Default</source>
-        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 13 characters.</extracomment>
         <translation>Predefinito</translation>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always on. At most 13 characters.</extracomment>
         <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always off. At most 13 characters.</extracomment>
         <translation>No</translation>
     </message>
     <message>

@@ -927,17 +927,17 @@ Orla Vex のメインウィンドウを、設定ディレクトリの設定を�
     </message>
     <message>
         <source>Default</source>
-        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 13 characters.</extracomment>
         <translation>既定</translation>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always on. At most 13 characters.</extracomment>
         <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always off. At most 13 characters.</extracomment>
         <translation>いいえ</translation>
     </message>
     <message>

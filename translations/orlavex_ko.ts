@@ -925,17 +925,17 @@ or there is no map for --print-sun.
     </message>
     <message>
         <source>Default</source>
-        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 13 characters.</extracomment>
         <translation>기본값</translation>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always on. At most 13 characters.</extracomment>
         <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always off. At most 13 characters.</extracomment>
         <translation>아니요</translation>
     </message>
     <message>

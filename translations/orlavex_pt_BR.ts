@@ -929,17 +929,17 @@ quando a imagem não pode ser gravada ou não há mapa para --print-sun.
     </message>
     <message>
         <source>Default</source>
-        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: the city&apos;s own rule. At most 13 characters.</extracomment>
         <translation>Padrão</translation>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>Daylight-saving choice of a clock: always on. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always on. At most 13 characters.</extracomment>
         <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <extracomment>Daylight-saving choice of a clock: always off. At most 39 characters.</extracomment>
+        <extracomment>Daylight-saving choice of a clock: always off. At most 13 characters.</extracomment>
         <translation>Não</translation>
     </message>
     <message>

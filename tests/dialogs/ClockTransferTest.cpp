@@ -14,6 +14,8 @@ public:
     {
         if (QByteArray(context) == "ClockDlg" && QByteArray(source) == "None")
             return QStringLiteral("Keine");
+        if (QByteArray(context) == "Strings" && QByteArray(source) == "Default")
+            return QStringLiteral("Sommerzeitregel der Stadt");
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -25,6 +27,8 @@ TEST(ClockTransfer, ShowsNoneTranslatedAndStoresItInEnglish)
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     const dialogs::ClockChoiceTexts texts = dialogs::LoadClockChoiceTexts();
     EXPECT_EQ(texts.None, "None");
+    // A choice's name is what its list gives back, so it is cut as the list cuts it.
+    EXPECT_EQ(texts.Choices[0], "Sommerzeitreg");
 
     dialogs::ClockTransferRecord record;
     dialogs::InitClockTransfer(record, texts);
