@@ -431,7 +431,7 @@ geändert. Möchten Sie sie prüfen?</translation>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„Dämmerung“ zeigt den Rand der Nacht als drei Streifen zunehmender Dunkelheit zwischen Tag und Nacht: bürgerliche, nautische und astronomische Dämmerung, in denen die Sonne bis zu 6°, 6° bis 12° und 12° bis 18° unter dem Horizont steht. Jeder Streifen ist eine Stufe dunkler als der vorige, in gleichmäßigen Stufen vom Tag bis zur Nachtmaske des Dialogs [[200|Farben]]; jenseits davon liegt die Nacht. Bei einer Nachtmaske, die die Nacht gar nicht abdunkelt, gibt es auch keine Dämmerung.</translation>
     </message>
 </context>
 <context>

@@ -431,7 +431,7 @@ la fecha y la hora del sistema.
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo muestra el borde de la noche como tres franjas de oscuridad creciente entre el día y la noche: el crepúsculo civil, el náutico y el astronómico, en los que el sol está hasta 6°, de 6° a 12° y de 12° a 18° por debajo del horizonte. Cada franja se oscurece un paso más que la anterior, en pasos iguales desde el día hasta la máscara nocturna del cuadro de diálogo [[200|Colores]]; más allá está la noche. Con una máscara nocturna que no oscurece la noche en absoluto, tampoco hay crepúsculo.</translation>
     </message>
 </context>
 <context>

@@ -430,7 +430,7 @@ Voulez-vous les vérifier&#xa0;?</translation>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crépuscule montre le bord de la nuit sous la forme de trois bandes d&apos;obscurité croissante entre le jour et la nuit&#xa0;: crépuscule civil, nautique et astronomique, où le soleil se trouve jusqu&apos;à 6°, de 6° à 12° et de 12° à 18° sous l&apos;horizon. Chaque bande est assombrie d&apos;un cran de plus que la précédente, par paliers égaux allant du jour jusqu&apos;au masque de nuit de la boîte de dialogue [[200|Couleurs]]&#xa0;; au-delà s&apos;étend la nuit. Avec un masque de nuit qui n&apos;assombrit pas du tout la nuit, il n&apos;y a pas non plus de crépuscule.</translation>
     </message>
 </context>
 <context>

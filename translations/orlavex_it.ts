@@ -430,7 +430,7 @@ Si desidera verificarle?</translation>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opzione Crepuscolo mostra il margine della notte come tre fasce di oscurità crescente tra il giorno e la notte: crepuscolo civile, nautico e astronomico, in cui il sole si trova fino a 6°, da 6° a 12° e da 12° a 18° sotto l&apos;orizzonte. Ogni fascia è scurita di un gradino in più rispetto alla precedente, a passi uguali dal giorno fino alla maschera notturna della finestra di dialogo [[200|Colori]]; oltre le fasce c&apos;è la notte. Con una maschera notturna che non scurisce affatto la notte, non c&apos;è nemmeno il crepuscolo.</translation>
     </message>
 </context>
 <context>

@@ -430,7 +430,7 @@ Do you want to check them?</source>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「薄明」をオンにすると、夜の縁が、昼と夜の間で次第に暗くなる 3 本の帯として表示されます。太陽が地平線の下 6° までにある市民薄明、6°～12° の航海薄明、12°～18° の天文薄明です。各帯は 1 つ前の帯より 1 段階ずつ暗くなり、昼から [[200|色]] ダイアログの夜のマスクまで均等な段階で暗さが増します。その先が夜です。夜をまったく暗くしない夜のマスクでは、薄明も表示されません。</translation>
     </message>
 </context>
 <context>

@@ -430,7 +430,7 @@ Do you want to check them?</source>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;박명&apos;을 선택하면 밤의 가장자리가 낮과 밤 사이에서 점점 어두워지는 세 개의 띠로 표시됩니다. 태양이 지평선 아래 6°까지인 시민 박명, 6°~12°인 항해 박명, 12°~18°인 천문 박명입니다. 각 띠는 앞의 띠보다 한 단계씩 더 어두우며, 낮에서 [[200|색상]] 대화 상자의 밤 마스크까지 고른 단계로 어두워집니다. 그 너머는 밤입니다. 밤을 전혀 어둡게 하지 않는 밤 마스크에서는 박명도 표시되지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -431,7 +431,7 @@ Wilt u ze controleren?</translation>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“Schemering” toont de rand van de nacht als drie banden van toenemende duisternis tussen dag en nacht: burgerlijke, nautische en astronomische schemering, waarin de zon tot 6°, 6° tot 12° en 12° tot 18° onder de horizon staat. Elke band is een stap donkerder dan de vorige, in gelijke stappen van de dag naar het nachtmasker van het dialoogvenster [[200|Kleuren]]; daarachter ligt de nacht. Met een nachtmasker dat de nacht helemaal niet verduistert, is er ook geen schemering.</translation>
     </message>
 </context>
 <context>

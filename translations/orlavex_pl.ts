@@ -431,7 +431,7 @@ Czy chcesz je sprawdzić?</translation>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„Zmierzch” pokazuje skraj nocy jako trzy pasy narastającej ciemności między dniem a nocą: zmierzch cywilny, żeglarski i astronomiczny, gdy słońce znajduje się do 6°, od 6° do 12° i od 12° do 18° poniżej horyzontu. Każdy pas jest o krok ciemniejszy od poprzedniego, równymi krokami od dnia aż do maski nocy ustawionej w oknie dialogowym [[200|Kolory]]; za nimi leży noc. Gdy maska nocy wcale nie przyciemnia nocy, nie ma też zmierzchu.</translation>
     </message>
 </context>
 <context>

@@ -431,7 +431,7 @@ Deseja verificá-las?</translation>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“Crepúsculo” mostra a borda da noite como três faixas de escuridão crescente entre o dia e a noite: os crepúsculos civil, náutico e astronômico, em que o sol fica até 6°, de 6° a 12° e de 12° a 18° abaixo do horizonte. Cada faixa é escurecida um passo a mais que a anterior, em passos iguais desde o dia até a máscara da noite do diálogo [[200|Cores]]; além delas fica a noite. Com uma máscara da noite que não escurece a noite de forma alguma, também não há crepúsculo.</translation>
     </message>
 </context>
 <context>

@@ -431,7 +431,7 @@ Do you want to check them?</source>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Флажок «Сумерки» показывает край ночи тремя полосами нарастающей темноты между днём и ночью: гражданские, навигационные и астрономические сумерки, когда солнце находится до 6°, от 6° до 12° и от 12° до 18° ниже горизонта. Каждая полоса затемнена на шаг сильнее предыдущей, равными шагами от дня до маски ночи, заданной в диалоговом окне [[200|Цвета]]; за ними лежит ночь. Если маска ночи совсем не затемняет ночь, сумерек тоже нет.</translation>
     </message>
 </context>
 <context>

@@ -430,7 +430,7 @@ Do you want to check them?</source>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прапорець «Сутінки» показує край ночі трьома смугами дедалі глибшої темряви між днем і ніччю: громадянські, навігаційні й астрономічні сутінки, коли сонце перебуває до 6°, від 6° до 12° і від 12° до 18° нижче горизонту. Кожна смуга затемнена на крок сильніше за попередню, рівними кроками від дня до маски ночі, заданої в діалоговому вікні [[200|Кольори]]; за ними лежить ніч. Якщо маска ночі зовсім не затемнює ніч, сутінків теж немає.</translation>
     </message>
 </context>
 <context>

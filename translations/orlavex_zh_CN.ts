@@ -429,7 +429,7 @@ Do you want to check them?</source>
     <message>
         <source>Twilight shows the night&apos;s edge as three bands of growing darkness between day and night: civil, nautical and astronomical twilight, where the sun stands up to 6°, 6° to 12° and 12° to 18° below the horizon. Each band is darkened a step more than the one before it, in even steps from the day towards the night mask of the [[200|Colors]] dialog; beyond them lies the night. With a night mask that does not darken the night at all, there is no twilight either.</source>
         <extracomment>Keep each link [[target|text]] and its target as they are; translate only the text after the bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“晨昏蒙影”将夜晚的边缘显示为昼夜之间逐渐变暗的三条带：民用、航海和天文晨昏蒙影，即太阳位于地平线以下 6° 以内、6° 到 12° 和 12° 到 18° 的区域。每条带都比前一条暗一级，从白天到[[200|颜色]]对话框中的夜间遮罩均匀递进；这些带之外就是黑夜。如果夜间遮罩完全不调暗黑夜，也就不会显示晨昏蒙影。</translation>
     </message>
 </context>
 <context>
