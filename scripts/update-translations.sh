@@ -3,7 +3,7 @@
 # list of texts kept outside C++ (help pages, desktop entry, AppStream entry,
 # manual pages) is rewritten as C++, then lupdate adds every new or changed
 # text to each translations/orlavex_<language>.ts, keeps what is already
-# translated, and marks what has gone. Rerun it whenever a text changes.
+# translated, and drops what has gone. Rerun it whenever a text changes.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,7 +19,7 @@ languages=(de fr es it pt_BR nl pl ru uk ja zh_CN ko)
 # no text a user sees. lupdate's notes on code it does not need to understand
 # are left out, and so are line numbers, so that moving code leaves the files alone.
 for language in "${languages[@]}"; do
-  "$lupdate" -silent -locations none -extensions cpp,h -source-language en -target-language "$language" \
+  "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h -source-language en -target-language "$language" \
     app dialogs map resources time ui tools/render translations/sources -ts "translations/orlavex_${language}.ts" \
     2>&1 | { grep -v "Ignoring definition of undeclared qualified class" || true; } >&2
 done

@@ -949,11 +949,6 @@ Karte gibt.
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex kann auf dieser Systemversion nicht ausgeführt werden.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Orla Vex erfordert Windows 3.1 oder neuer.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

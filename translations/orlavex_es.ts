@@ -949,11 +949,6 @@ se puede escribir la imagen o si no hay mapa para --print-sun.
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex no puede ejecutarse en esta versión del sistema.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Orla Vex requiere Windows 3.1 o posterior.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

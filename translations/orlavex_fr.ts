@@ -947,11 +947,6 @@ si l&apos;image ne peut pas être écrite ou s&apos;il n&apos;y a pas de carte p
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex ne peut pas fonctionner sur cette version du système.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Orla Vex nécessite Windows 3.1 ou une version ultérieure.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

@@ -949,11 +949,6 @@ errato, 1 se l&apos;immagine non può essere scritta o se non c&apos;è una mapp
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex non può essere eseguito su questa versione del sistema.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Orla Vex richiede Windows 3.1 o versioni successive.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

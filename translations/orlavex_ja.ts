@@ -945,11 +945,6 @@ Orla Vex のメインウィンドウを、設定ディレクトリの設定を�
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex はこのバージョンのシステムでは動作しません。</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Orla Vex には Windows 3.1 以降が必要です。</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

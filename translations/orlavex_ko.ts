@@ -943,11 +943,6 @@ or there is no map for --print-sun.
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex는 이 버전의 시스템에서 실행할 수 없습니다.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Orla Vex를 실행하려면 Windows 3.1 이상이 필요합니다.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

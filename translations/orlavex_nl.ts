@@ -949,11 +949,6 @@ wordt een afbeelding geschreven als --output is opgegeven of als er geen
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex kan niet op deze versie van het systeem worden uitgevoerd.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Orla Vex vereist Windows 3.1 of hoger.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

@@ -948,11 +948,6 @@ można zapisać obrazu lub nie ma mapy dla --print-sun.
         <extracomment>At most 79 characters.</extracomment>
         <translation>Programu Orla Vex nie można uruchomić w tej wersji systemu.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Program Orla Vex wymaga systemu Windows 3.1 lub nowszego.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

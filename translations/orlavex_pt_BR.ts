@@ -947,11 +947,6 @@ quando a imagem não pode ser gravada ou não há mapa para --print-sun.
         <extracomment>At most 79 characters.</extracomment>
         <translation>O Orla Vex não pode ser executado nesta versão do sistema.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">O Orla Vex requer o Windows 3.1 ou posterior.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

@@ -948,11 +948,6 @@ or there is no map for --print-sun.
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex не может работать в этой версии системы.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Для работы Orla Vex требуется Windows 3.1 или новее.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

@@ -947,11 +947,6 @@ or there is no map for --print-sun.
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex не може працювати в цій версії системи.</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Для роботи Orla Vex потрібна Windows 3.1 або новіша.</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>

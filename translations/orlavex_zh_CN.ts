@@ -941,11 +941,6 @@ or there is no map for --print-sun.
         <extracomment>At most 79 characters.</extracomment>
         <translation>Orla Vex 无法在此版本的系统上运行。</translation>
     </message>
-    <message>
-        <source>Orla Vex requires Windows 3.1 or later.</source>
-        <extracomment>At most 79 characters.</extracomment>
-        <translation type="vanished">Orla Vex 需要 Windows 3.1 或更高版本。</translation>
-    </message>
 </context>
 <context>
     <name>TimeZoneDlg</name>
