@@ -1,8 +1,9 @@
 // Every dialog and message box of the program under a pseudo-translation in
-// which every text is at least 40 % longer, with accents and Han characters:
-// each opens from its command as the user opens it, and everything in it
-// fits. The same runs again at twice the scale (see CMakeLists.txt). With
-// ORLAVEX_FIT_PICTURES set to a folder, each is saved there as a picture.
+// which every text is at least 40 % longer, with accents and Han characters,
+// and in each shipped language: each opens from its command as the user
+// opens it, and everything in it fits. The same runs again at twice the
+// scale (see CMakeLists.txt). With ORLAVEX_FIT_PICTURES set to a folder,
+// each is saved there as a picture, named after the language.
 #include "MainWindowFixture.h"
 
 #include "app/ProgramGlobals.h"
@@ -22,22 +23,39 @@
 #include <QScreen>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using testsupport::Pseudo;
 
-class PseudoTranslationTest : public MainWindowFixture {
+constexpr char kPseudo[] = "pseudo";
+
+class PseudoTranslationTest : public MainWindowFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ASSERT_TRUE(QCoreApplication::installTranslator(&pseudo_));
+        if (IsPseudo())
+            ASSERT_TRUE(QCoreApplication::installTranslator(&pseudo_));
+        else
+            ui::InstallTranslations({GetParam()}, ":/i18n", "");
         setenv("ORLAVEX_DATETIME_TOOL", "/nonexistent/date-tool", 1);
     }
     void TearDown() override
     {
-        QCoreApplication::removeTranslator(&pseudo_);
+        if (IsPseudo())
+            QCoreApplication::removeTranslator(&pseudo_);
+        else
+            ui::InstallTranslations({}, ":/i18n", "");
         MainWindowFixture::TearDown();
+    }
+    static bool IsPseudo() { return GetParam() == kPseudo; }
+    // A text as the dialog shows it in the language under test.
+    static QString Shown(const char* context, const char* text)
+    {
+        return IsPseudo() ? Pseudo(QString::fromUtf8(text)) : QCoreApplication::translate(context, text);
     }
 
     static void Command(app::TMapWindow& window, unsigned id)
@@ -45,8 +63,9 @@ protected:
         ui::SendMessage(window.HWindow, ui::WM_COMMAND, id, ui::kFromMenu);
     }
     // Checks the window that is up and keeps its picture when asked to.
-    static void Look(QWidget& window, const std::string& what)
+    static void Look(QWidget& window, const std::string& name)
     {
+        const std::string what = GetParam() + " " + name;
         testsupport::Settle();
         testsupport::ExpectEverythingFits(window, what);
         const QByteArray folder = qgetenv("ORLAVEX_FIT_PICTURES");
@@ -57,11 +76,11 @@ protected:
         window.grab().save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(what) + "@" + scale + ".png");
     }
     // Runs the command; the dialog it opens is checked and closed.
-    void CheckDialog(app::TMapWindow& window, unsigned command, const char* caption,
+    void CheckDialog(app::TMapWindow& window, unsigned command, const char* context, const char* caption,
                      std::function<void(QWidget&)> more = {})
     {
         bool seen = false;
-        testsupport::WhenDialogUp(Pseudo(QString::fromUtf8(caption)), [&, caption](QWidget& frame) {
+        testsupport::WhenDialogUp(Shown(context, caption), [&, caption](QWidget& frame) {
             seen = true;
             Look(frame, caption);
             if (more)
@@ -87,22 +106,22 @@ protected:
     testsupport::PseudoTranslator pseudo_{testsupport::StringRooms(TRANSLATIONS_DIR "/orlavex_de.ts")};
 };
 
-TEST_F(PseudoTranslationTest, EveryTextFitsEveryDialogAndMessageBox)
+TEST_P(PseudoTranslationTest, EveryTextFitsEveryDialogAndMessageBox)
 {
     app::TMapWindow* window = MakeWindow();
-    CheckDialog(*window, resources::CM_MAPFEATURES, "Map Features");
-    CheckDialog(*window, resources::CM_COLORS, "Color");
-    CheckDialog(*window, resources::CM_TIMEZONE, "Time Zone");
-    CheckDialog(*window, resources::CM_ABOUT, "About Orla Vex");
-    CheckDialog(*window, resources::CM_CLOCKS, "Specify Clocks", [](QWidget& clocks) {
+    CheckDialog(*window, resources::CM_MAPFEATURES, "MapOptDlg", "Map Features");
+    CheckDialog(*window, resources::CM_COLORS, "ColorDlg", "Color");
+    CheckDialog(*window, resources::CM_TIMEZONE, "TimeZoneDlg", "Time Zone");
+    CheckDialog(*window, resources::CM_ABOUT, "AboutDlg", "About Orla Vex");
+    CheckDialog(*window, resources::CM_CLOCKS, "ClockDlg", "Specify Clocks", [](QWidget& clocks) {
         // Choose City opens over it from the first row's button.
         bool chosen = false;
-        testsupport::WhenDialogUp(Pseudo("Choose City"), [&chosen](QWidget& choose) {
+        testsupport::WhenDialogUp(Shown("OneCityDlg", "Choose City"), [&chosen](QWidget& choose) {
             chosen = true;
             Look(choose, "Choose City");
             choose.close();
         });
-        QAbstractButton* first = testsupport::Button(clocks, Pseudo("1..."));
+        QAbstractButton* first = testsupport::Button(clocks, Shown("ClockDlg", "1..."));
         ASSERT_NE(first, nullptr);
         first->click();
         EXPECT_TRUE(chosen);
@@ -110,7 +129,7 @@ TEST_F(PseudoTranslationTest, EveryTextFitsEveryDialogAndMessageBox)
 
     // The exit prompt, as the exit routine opens it.
     bool prompt = false;
-    testsupport::WhenDialogUp(Pseudo("Date and Time Changed"), [&prompt](QWidget& frame) {
+    testsupport::WhenDialogUp(Shown("CheckTimeDlg", "Date and Time Changed"), [&prompt](QWidget& frame) {
         prompt = true;
         Look(frame, "Date and Time Changed");
         frame.close();
@@ -138,5 +157,17 @@ TEST_F(PseudoTranslationTest, EveryTextFitsEveryDialogAndMessageBox)
     }
     delete window;
 }
+
+// The pseudo-translation, then every translation the program carries.
+std::vector<std::string> LanguagesToCheck()
+{
+    std::vector<std::string> languages{kPseudo};
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("orlavex_*.qm")}))
+        languages.push_back(file.mid(8, file.size() - 11).toStdString());
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PseudoTranslationTest, ::testing::ValuesIn(LanguagesToCheck()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

@@ -72,6 +72,12 @@ inline QString ShownTextOf(const QWidget& widget)
 }
 
 // The text of one control fits it.
+inline std::string Box(const QRect& rect)
+{
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + "+" + std::to_string(rect.x()) + "+" +
+           std::to_string(rect.y());
+}
+
 inline void ExpectTextFits(const QWidget& widget, const std::string& where)
 {
     ExpectWhole(ShownTextOf(widget), where);
@@ -154,7 +160,8 @@ inline void ExpectEverythingFits(QWidget& window, const std::string& where)
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             if (!Surrounds(*controls[i]) && !Surrounds(*controls[j])) {
                 EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-                    << where << ": " << Named(*controls[i]) << " over " << Named(*controls[j]);
+                    << where << ": " << Named(*controls[i]) << " at " << Box(controls[i]->geometry()) << " over "
+                    << Named(*controls[j]) << " at " << Box(controls[j]->geometry());
             }
 }
 

@@ -18,6 +18,8 @@
 #include <QFontMetrics>
 #include <QStyle>
 
+#include <algorithm>
+
 #include <array>
 
 namespace ui {
@@ -75,7 +77,9 @@ int IndicatorContentWidth(QWidget& widget)
         return 0;
     QString text = button->text();
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return button->fontMetrics().horizontalAdvance(text) + IndicatorRoom();
+    // The style's own measure as well: a radio button's indicator and spacing
+    // are not a check box's.
+    return std::max(button->fontMetrics().horizontalAdvance(text) + IndicatorRoom(), button->sizeHint().width());
 }
 
 } // namespace ui

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -22,10 +24,15 @@ QWidget* MakeStaticIcon(DialogWindow& window, const ControlTemplate& entry, int)
     return label;
 }
 
-// An icon static takes the size of its icon, whatever size the template gives.
+// An icon static takes the size of its icon, whatever size the template
+// gives; where the template's room is smaller (a narrow font's dialog
+// units), the icon stands centred on it, so that it reaches no further into
+// its neighbours' room on one side than on the other.
 void PlaceStaticIcon(QWidget& widget, const Rect& rect)
 {
-    widget.setGeometry(rect.left, rect.top, kIconSide, kIconSide);
+    const int left = rect.left + std::min(0, (rect.Width() - kIconSide) / 2);
+    const int top = rect.top + std::min(0, (rect.Height() - kIconSide) / 2);
+    widget.setGeometry(left, top, kIconSide, kIconSide);
 }
 
 } // namespace
