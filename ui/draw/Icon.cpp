@@ -45,9 +45,10 @@ Icon LoadIcon(const std::string& name)
         const QString path = QStringLiteral(":/ICON/%1_%2.png").arg(QString::fromStdString(name)).arg(size);
         if (!QFile::exists(path))
             continue;
-        // Read as PNG by name: left to guess, the reader would load every
-        // image format plugin to ask each whether the file is its own.
+        // Read as PNG and nothing else: a reader left to detect the format
+        // loads every image format plugin to ask each whether it reads PNG.
         QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull())
             icon->addPixmap(QPixmap::fromImage(image));
