@@ -150,7 +150,9 @@ void ActivationListener::Read(Request& request)
         if (request.line.find('\n') != std::string::npos || request.line.size() >= kLongestLine)
             break;
     }
-    const bool activate = request.line == kActivateLine;
+    // The first line is the request; anything after it is not read.
+    const std::size_t end = request.line.find('\n');
+    const bool activate = end != std::string::npos && request.line.compare(0, end + 1, kActivateLine) == 0;
     if (activate)
         WriteAll(request.socket.get(), kDoneLine, sizeof(kDoneLine) - 1, QDeadlineTimer(0));
     Finish(request);
