@@ -6,6 +6,7 @@
 #include "ui/draw/DrawingSurface.h"
 #include "ui/draw/Icon.h"
 #include "ui/help/HelpEngine.h"
+#include "ui/window/AfterFirstPicture.h"
 #include "ui/window/Messages.h"
 #include "ui/window/NativeWindow.h"
 #include "ui/window/WindowClass.h"
@@ -338,8 +339,9 @@ int ExecDialog(TDialog* dialog)
 void SetApplicationIcon(const std::string& iconName)
 {
     const Icon icon = LoadIcon(iconName);
+    // Set once the first window's picture is shown, like the window's own.
     if (!icon.IsNull() && qApp)
-        QApplication::setWindowIcon(icon.Native());
+        AfterFirstPicture([icon] { QApplication::setWindowIcon(icon.Native()); });
 }
 
 } // namespace ui

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 #include <map>
@@ -40,8 +43,15 @@ Icon LoadIcon(const std::string& name)
     auto icon = std::make_shared<QIcon>();
     for (int size : kIconSizes) {
         const QString path = QStringLiteral(":/ICON/%1_%2.png").arg(QString::fromStdString(name)).arg(size);
-        if (QFile::exists(path))
-            icon->addFile(path, QSize(size, size));
+        if (!QFile::exists(path))
+            continue;
+        // Read as PNG and nothing else: a reader left to detect the format
+        // loads every image format plugin to ask each whether it reads PNG.
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon->addPixmap(QPixmap::fromImage(image));
     }
     if (!icon->isNull()) {
         loaded.emplace(name, icon);

@@ -1,6 +1,7 @@
 #include "ui/system/RunningCopy.h"
 
 #include "ui/profile/Descriptor.h"
+#include "ui/system/ActivationSocket.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -9,11 +10,8 @@
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QObject>
 #include <QStandardPaths>
-#include <QThread>
 #include <QVariantMap>
 
 #include <fcntl.h>
@@ -35,10 +33,6 @@ const QString kBusConnectionName = QStringLiteral("orlavex-running-copy");
 // a moment (a settings file locked by another process holds it for two
 // seconds).
 constexpr int kAnswerMilliseconds = 5000;
-
-// What a later start sends over the local socket, and the answer.
-constexpr char kActivateLine[] = "activate\n";
-constexpr char kDoneLine[] = "done\n";
 
 QString ObjectPath(const QString& name) { return "/" + QString(name).replace('.', '/'); }
 
@@ -79,7 +73,7 @@ struct RunningCopy::State {
     std::unique_ptr<ActivationObject> object;
     // Without one.
     std::optional<Descriptor> lock;
-    std::unique_ptr<QLocalServer> server;
+    std::unique_ptr<ActivationListener> listener;
 
     bool ClaimOnBus(QDBusConnection connection);
     void ClaimLocally();
@@ -135,52 +129,20 @@ void RunningCopy::State::ClaimLocally()
 
 void RunningCopy::State::ServeLocally(const QString& socketPath)
 {
-    QLocalServer::removeServer(socketPath);
-    server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(socketPath))
-        return;
-    QLocalServer* listening = server.get();
-    QObject::connect(listening, &QLocalServer::newConnection, listening, [this, listening] {
-        while (QLocalSocket* socket = listening->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (!socket->canReadLine())
-                    return;
-                if (socket->readLine(64) == kActivateLine) {
-                    socket->write(kDoneLine);
-                    socket->flush();
-                    if (handler)
-                        handler();
-                }
-                socket->disconnectFromServer();
-            });
-        }
+    listener = std::make_unique<ActivationListener>(QFile::encodeName(socketPath).toStdString(), [this] {
+        if (handler)
+            handler();
     });
 }
 
 void RunningCopy::State::AskLocally(const QString& socketPath)
 {
-    outcome = Claim::Unanswered;
-    const QDeadlineTimer deadline(kAnswerMilliseconds);
-    // The holder may have taken the lock and not yet be listening.
-    while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath);
-        if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-            QThread::msleep(20);
-            continue;
-        }
-        socket.write(kActivateLine);
-        socket.flush();
-        while (!socket.canReadLine() && socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-        }
-        if (socket.canReadLine() && socket.readLine(64) == kDoneLine)
-            outcome = Claim::HandedOver;
-        break;
+    if (AskToActivate(QFile::encodeName(socketPath).toStdString(), QDeadlineTimer(kAnswerMilliseconds))) {
+        outcome = Claim::HandedOver;
+        return;
     }
-    if (outcome == Claim::Unanswered)
-        problem = "a running copy holds " + QFile::encodeName(socketPath).toStdString() + " but did not answer";
+    outcome = Claim::Unanswered;
+    problem = "a running copy holds " + QFile::encodeName(socketPath).toStdString() + " but did not answer";
 }
 
 RunningCopy::RunningCopy(const std::string& name, const std::string& busAddress) : state_(std::make_unique<State>())

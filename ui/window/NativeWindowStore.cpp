@@ -6,6 +6,7 @@
 #include "ui/window/NativeWindow.h"
 
 #include "ui/draw/ImageFill.h"
+#include "ui/window/AfterFirstPicture.h"
 #include "ui/window/FreedMemory.h"
 #include "ui/window/PaintRequest.h"
 #include "ui/window/Window.h"
@@ -268,8 +269,10 @@ bool NativeWindow::HoldsChildPaint()
 
 void NativeWindow::StopWaitingForScreen()
 {
-    if (waitsForScreen_ && onScreen_)
+    if (waitsForScreen_ && onScreen_) {
         GiveBackFreedMemorySoon();
+        FirstPictureDrawn();
+    }
     waitsForScreen_ = false;
     // Each held child still has its paint pending, so no request of its own
     // is queued: one is queued for it now.

@@ -2,6 +2,7 @@
 
 #include "ui/draw/DrawingSurface.h"
 #include "ui/draw/Icon.h"
+#include "ui/window/AfterFirstPicture.h"
 #include "ui/window/Application.h"
 #include "ui/window/NativeWindow.h"
 #include "ui/window/WindowClass.h"
@@ -102,8 +103,13 @@ bool TWindow::Create()
         placedOrigin_ = Point{frame->x(), frame->y()};
         if (!windowClass.IconName.empty()) {
             const Icon icon = LoadIcon(windowClass.IconName);
+            // Every size of the icon is converted for the window system when
+            // it is set: that waits until the window's picture is shown.
             if (!icon.IsNull())
-                frame->setWindowIcon(icon.Native());
+                AfterFirstPicture([frame = QPointer<QWidget>(frame), icon] {
+                    if (frame)
+                        frame->setWindowIcon(icon.Native());
+                });
         }
         if (!windowClass.MenuName.empty())
             AssignMenu(windowClass.MenuName);
