@@ -153,7 +153,7 @@ TEST(CityMarksTest, LabelsGoRightThenLeftThenAboveThenBelowThenNowhere)
     for (const Case& c : cases) {
         std::vector<map::CityPlace> places;
         for (const City& city : c.cities)
-            places.push_back(map::CityPlace{"C" + std::to_string(places.size()), city.lon, city.lat});
+            places.push_back(map::CityPlace{std::string("C").append(std::to_string(places.size())), city.lon, city.lat});
         const std::vector<ui::Size> sizes(places.size(), kLabel);
         const std::vector<map::CityMark> marks = map::PlaceCityMarks(places, sizes, c.seamX, kView, kMetrics,
                                                                      c.obstacles);

@@ -33,12 +33,14 @@ std::string HelpText(const ProgramInfo& program)
     const char* options = QT_TRANSLATE_NOOP("CommandLine", "Options:\n"
                                                            "  -h, --help     Shows this help and exits.\n"
                                                            "  -v, --version  Shows the version and exits.\n");
-    return WithArgument(usage, program.Name) + "\n" + Translate("CommandLine", program.Summary.c_str()) + "\n\n" +
-           Translate("CommandLine", options) +
-           (program.Environment.empty()
-                ? std::string()
-                : "\n" + Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Environment:")) + "\n" +
-                      Translate("CommandLine", program.Environment.c_str()));
+    std::string text = WithArgument(usage, program.Name);
+    text.append("\n").append(Translate("CommandLine", program.Summary.c_str())).append("\n\n");
+    text.append(Translate("CommandLine", options));
+    if (!program.Environment.empty()) {
+        text.append("\n").append(Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Environment:")));
+        text.append("\n").append(Translate("CommandLine", program.Environment.c_str()));
+    }
+    return text;
 }
 
 } // namespace
