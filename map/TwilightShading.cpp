@@ -19,8 +19,17 @@ constexpr double kQuarterTurn = 90.0;
 // Columns are kept within this range before they become ints.
 constexpr double kColumnLimit = 1 << 28;
 
-// The first column whose centre lies at or right of a device x.
-int FirstColumnFrom(double x) { return static_cast<int>(std::ceil(std::clamp(x, -kColumnLimit, kColumnLimit) - 0.5)); }
+// The first column whose centre lies at or right of a device x. Within the
+// limit an int holds every whole number, so the ceiling is the truncation
+// moved up where it fell short: a few instructions, where the library's
+// ceiling (without the processor's rounding instruction) takes a dozen, and
+// this runs for both ends of every level's stretch in every row.
+int FirstColumnFrom(double x)
+{
+    const double centred = std::clamp(x, -kColumnLimit, kColumnLimit) - 0.5;
+    const int truncated = static_cast<int>(centred);
+    return truncated + (static_cast<double>(truncated) < centred ? 1 : 0);
+}
 
 } // namespace
 
@@ -79,17 +88,25 @@ std::vector<ui::ShadedRows> TwilightShading(const ui::DrawingSurface& surface, d
     const auto column = [&](double longitude) {
         return FirstColumnFrom(origin.x * ratio + xScale * longitude * kMapXPerDegreeLon);
     };
-    for (ui::ShadedRows& level : levels) {
-        level.rowStart.reserve(static_cast<std::size_t>(height) + 1);
-        level.spans.reserve(static_cast<std::size_t>(height) * 2);
+    // Each level's row has at most two stretches: a stretch is narrower than
+    // a full turn, so of its three places a turn apart at most two meet the
+    // map. The rows are written through pointers into room made for that,
+    // and cut to what they hold at the end.
+    std::array<ui::ShadedRows::Span*, kTwilightLevels> out{};
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        levels[k].rowStart.resize(static_cast<std::size_t>(height) + 1);
+        levels[k].spans.resize(static_cast<std::size_t>(height) * 2);
+        out[k] = levels[k].spans.data();
     }
     for (int row = 0; row < height; ++row) {
+        const std::array<double, kTwilightLevels>& rowWidths = widths.halfWidths[static_cast<std::size_t>(row)];
         for (std::size_t k = 0; k < levels.size(); ++k) {
             ui::ShadedRows& level = levels[k];
-            const double halfWidth = widths.halfWidths[static_cast<std::size_t>(row)][k];
-            const std::size_t rowBegin = level.spans.size();
+            const double halfWidth = rowWidths[k];
+            ui::ShadedRows::Span* const rowBegin = level.spans.data() + level.rowStart[static_cast<std::size_t>(row)];
+            ui::ShadedRows::Span*& end = out[k];
             if (halfWidth >= kHalfTurn) {
-                level.spans.push_back({0, width});
+                *end++ = {0, width};
             } else if (halfWidth > 0) {
                 // The stretch, and its parts beyond the map's west or east
                 // edge brought a full turn back onto it.
@@ -104,15 +121,17 @@ std::vector<ui::ShadedRows> TwilightShading(const ui::DrawingSurface& surface, d
                     to = std::min(to, width);
                     if (from >= to)
                         continue;
-                    if (level.spans.size() > rowBegin && from <= level.spans.back().to)
-                        level.spans.back().to = std::max(level.spans.back().to, to);
+                    if (end > rowBegin && from <= end[-1].to)
+                        end[-1].to = std::max(end[-1].to, to);
                     else
-                        level.spans.push_back({from, to});
+                        *end++ = {from, to};
                 }
             }
-            level.rowStart.push_back(level.spans.size());
+            level.rowStart[static_cast<std::size_t>(row) + 1] = static_cast<std::size_t>(end - level.spans.data());
         }
     }
+    for (std::size_t k = 0; k < levels.size(); ++k)
+        levels[k].spans.resize(levels[k].rowStart.back());
     return levels;
 }
 

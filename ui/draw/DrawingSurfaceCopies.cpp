@@ -134,36 +134,45 @@ struct Darkening {
     friend bool operator==(const Darkening&, const Darkening&) = default;
 };
 
+// Moves a pixel weight 256ths (less than all of them) of the way towards
+// itself ANDed with the mask, channel by channel, two channels at a time in
+// 16-bit lanes of a word: no lane's product reaches the next.
+inline std::uint32_t BlendPixel(std::uint32_t pixel, std::uint32_t taken, std::uint32_t weight)
+{
+    constexpr std::uint32_t kEvenBytes = 0x00FF00FFu;
+    const std::uint32_t lost = pixel & taken;
+    const std::uint32_t even = (((lost & kEvenBytes) * weight) >> 8) & kEvenBytes;
+    const std::uint32_t odd = (((lost >> 8) & kEvenBytes) * weight) & ~kEvenBytes;
+    return pixel - (even | odd);
+}
+
 // Moves each pixel weight 256ths of the way towards itself ANDed with the
 // mask, channel by channel: each byte loses that share of the bits the AND
 // would take from it. Blocks of four pixels are done byte by byte in 16-bit
-// products, which the compiler turns into vector operations.
+// products, which the compiler turns into vector operations; the few
+// pixels after the last block are done a word at a time. The runs are
+// mostly short (the stretch of a twilight band in one row), so what a call
+// costs before its first block counts as much as the blocks.
 void BlendRun(std::uint32_t* pixels, int count, std::uint32_t mask, int weight)
 {
     constexpr int kBlock = 4;
     const auto w = static_cast<std::uint16_t>(weight);
-    std::array<std::uint8_t, kBlock * 4> taken{};
-    for (std::size_t k = 0; k < taken.size(); ++k)
-        taken[k] = static_cast<std::uint8_t>(~mask >> (8 * (k % 4)));
-    const auto blendBytes = [&](std::uint8_t* bytes, int n) {
-        for (int k = 0; k < n; ++k) {
-            const auto lost = static_cast<std::uint16_t>(bytes[k] & taken[static_cast<std::size_t>(k)]);
-            bytes[k] = static_cast<std::uint8_t>(bytes[k] - ((lost * w) >> 8));
-        }
-    };
+    const std::uint32_t takenWord = ~mask;
+    std::uint8_t taken[kBlock * 4];
+    for (int k = 0; k < kBlock; ++k)
+        std::memcpy(taken + 4 * k, &takenWord, sizeof takenWord);
     int i = 0;
     for (; i + kBlock <= count; i += kBlock) {
         std::uint8_t bytes[kBlock * 4];
         std::memcpy(bytes, pixels + i, sizeof bytes);
-        blendBytes(bytes, kBlock * 4);
+        for (int k = 0; k < kBlock * 4; ++k) {
+            const auto lost = static_cast<std::uint16_t>(bytes[k] & taken[k]);
+            bytes[k] = static_cast<std::uint8_t>(bytes[k] - ((lost * w) >> 8));
+        }
         std::memcpy(pixels + i, bytes, sizeof bytes);
     }
-    for (; i < count; ++i) {
-        std::uint8_t bytes[4];
-        std::memcpy(bytes, pixels + i, sizeof bytes);
-        blendBytes(bytes, 4);
-        std::memcpy(pixels + i, bytes, sizeof bytes);
-    }
+    for (; i < count; ++i)
+        pixels[i] = BlendPixel(pixels[i], takenWord, w);
 }
 
 void DarkenInPlace(std::uint32_t* pixels, int count, const Darkening& with)
