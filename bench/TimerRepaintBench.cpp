@@ -65,6 +65,21 @@ private:
     std::vector<std::uint8_t> buffer_;
 };
 
+// 21 June in the morning: the curved terminator, the date line and both
+// labels, and a seam that turns the map.
+constexpr ui::LocalDateTime kTickMoment{1993, 6, 21, 1, 9, 0, 0, 0};
+
+// A live tick's frame with the date line, the grid and the borders on.
+map::FramePaintInputs TickInputs(int width, int height, const ui::SystemClock& clock,
+                                 const worldtime::IntlSettings& intl)
+{
+    map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{width, height}, clock, intl);
+    inputs.Look.ShowDateline = true;
+    inputs.Look.ShowGrid = true;
+    inputs.Look.ShowBorders = true;
+    return inputs;
+}
+
 void RunTimerRepaints(benchmark::State& state, bool coldCache, bool twilight = false)
 {
     // The title and the labels need the string table.
@@ -74,16 +89,10 @@ void RunTimerRepaints(benchmark::State& state, bool coldCache, bool twilight = f
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     ui::DrawingSurface window(ui::Bitmap::Create(width, height));
-    // 21 June in the morning: the curved terminator, the date line and both
-    // labels, and a seam that turns the map.
-    ui::LocalDateTime moment{1993, 6, 21, 1, 9, 0, 0, 0};
+    ui::LocalDateTime moment = kTickMoment;
     ui::FixedClock clock(moment);
     const worldtime::IntlSettings intl;
-
-    map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{width, height}, clock, intl);
-    inputs.Look.ShowDateline = true;
-    inputs.Look.ShowGrid = true;
-    inputs.Look.ShowBorders = true;
+    map::FramePaintInputs inputs = TickInputs(width, height, clock, intl);
     inputs.Look.Twilight = twilight;
 
     // One rebuild first, as the first paint after a resize makes it.
@@ -126,7 +135,7 @@ void TwilightRender(benchmark::State& state)
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     ui::DrawingSurface window(ui::Bitmap::Create(width, height));
-    const ui::FixedClock clock(ui::LocalDateTime{1993, 6, 21, 1, 9, 0, 0, 0});
+    const ui::FixedClock clock(kTickMoment);
     const worldtime::IntlSettings intl;
     map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{width, height}, clock, intl);
     inputs.Look.ShowDateline = true;
@@ -186,13 +195,10 @@ void CitiesTick(benchmark::State& state)
     const int height = static_cast<int>(state.range(1));
     const bool cities = state.range(2) != 0;
     ui::DrawingSurface window(ui::Bitmap::Create(width, height));
-    ui::LocalDateTime moment{1993, 6, 21, 1, 9, 0, 0, 0};
+    ui::LocalDateTime moment = kTickMoment;
     ui::FixedClock clock(moment);
     const worldtime::IntlSettings intl;
-    map::FramePaintInputs inputs = GreenwichFrameInputs(ui::Size{width, height}, clock, intl);
-    inputs.Look.ShowDateline = true;
-    inputs.Look.ShowGrid = true;
-    inputs.Look.ShowBorders = true;
+    map::FramePaintInputs inputs = TickInputs(width, height, clock, intl);
     inputs.Look.ShowCities = cities;
 
     const ui::ResourceHandle classic = ui::LoadResource("CITYDATA_1", ui::RT_RCDATA);
