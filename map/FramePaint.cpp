@@ -1,6 +1,7 @@
 #include "map/FramePaint.h"
 
 #include "map/BaseMap.h"
+#include "map/FrameBaseMap.h"
 #include "map/CityMarksPaint.h"
 #include "map/Dateline.h"
 #include "map/GeoWalk.h"
@@ -19,19 +20,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <functional>
 #include <optional>
 #include <span>
-#include <thread>
 #include <vector>
 
 namespace map {
 
 namespace {
-
-constexpr unsigned kBytesPerKilobyteShift = 10;
 
 // The map's corners in map units, as the window's transform gives them for
 // the map area's pixel corners.
@@ -41,70 +38,6 @@ struct MapAreaUnits {
     int right = 0;
     int bottom = 0;
 };
-
-bool EnoughMemory(const FramePaintInputs& inputs)
-{
-    if (!inputs.FreeMemoryBytes)
-        return true;
-    const std::uint64_t kilobytes = inputs.FreeMemoryBytes() >> kBytesPerKilobyteShift;
-    const auto freeKB = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(kilobytes, std::numeric_limits<std::uint32_t>::max()));
-    const auto floorKB = static_cast<std::uint32_t>(std::max(inputs.LowMemoryKB, 0));
-    return freeKB >= floorKB;
-}
-
-// The threads that draw the bands of a base map at once: measured with the
-// BaseMap benchmark, four take the rebuild to about half of its time on one,
-// and eight gain only a tenth to a fifth more, as each band is drawn with
-// all of the map's calls.
-int BaseMapPainters()
-{
-    constexpr int kMostPainters = 4;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters);
-}
-
-// Draws a fresh base map for the client area and keeps it packed. The old
-// bitmap goes first, so that a shortage of memory is not made worse by it.
-// Returns false when the bitmap or the memory could not be had; a bitmap
-// that was created stays in the cache until the next rebuild replaces it.
-bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::DrawingSurface& window,
-                    ui::DrawingSurface& base, int mapWidth, int mapHeight)
-{
-    cache.BaseBitmap = ui::Bitmap();
-    cache.BaseBitmap = window.CreateCompatibleBitmapForBands(inputs.ClientSize.cx, inputs.ClientSize.cy);
-    base.SelectBitmap(cache.BaseBitmap);
-    if (cache.BaseBitmap.IsNull() || !EnoughMemory(inputs))
-        return false;
-    BaseMapInputs baseInputs;
-    baseInputs.Look = inputs.Look;
-    baseInputs.NumColors = inputs.NumColors;
-    baseInputs.Geo = inputs.Geo;
-    baseInputs.View = inputs.View;
-    // Between rebuilds the base map is only read, a copy per paint; packed
-    // into runs it takes a small part of a frame's memory, and the copy
-    // fills runs instead of moving every pixel. Packed band by band as it
-    // is drawn, it never takes a whole frame's memory on top of the window's.
-    // The bands are drawn on a few threads at once, each painter through a
-    // surface of its own over a view of its own of the bitmap.
-    const int painters = BaseMapPainters();
-    std::vector<std::unique_ptr<ui::DrawingSurface>> surfaces;
-    for (int painter = 0; painter < painters; ++painter) {
-        surfaces.push_back(window.CreateCompatibleSurface());
-        surfaces.back()->SelectBitmap(cache.BaseBitmap.View());
-        SetMapTransform(*surfaces.back(), inputs.View, mapWidth, mapHeight);
-    }
-    cache.BaseBitmap = cache.BaseBitmap.PackedInBands(
-        [&](int painter, const ui::Rect& band) {
-            ui::DrawingSurface& surface = *surfaces[static_cast<std::size_t>(painter)];
-            const ui::Rect bands[] = {band};
-            const ui::Selection clip = surface.ClipTo(bands);
-            DrawBaseMap(surface, baseInputs);
-        },
-        painters);
-    surfaces.clear();
-    base.SelectBitmap(cache.BaseBitmap);
-    return true;
-}
 
 DatelineInputs DatelineInputsFor(const FramePaintInputs& inputs, const ui::SystemClock& moment,
                                  const TextColourSettings& colours)
