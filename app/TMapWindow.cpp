@@ -253,12 +253,14 @@ void TMapWindow::LayoutClocks() { WithClockStrip(&worldtime::LayoutClocks); }
 
 void TMapWindow::InvalidateBaseMap() { MapCache.BaseMapValid = false; }
 
-void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect&)
+void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect& paintRect)
 {
     RefreshClockView();
     ClientRect = GetClientRect();
     map::FramePaintInputs inputs;
     inputs.ClientSize = ui::Size{ClientRect.Width(), ClientRect.Height()};
+    if (paintRect != ClientRect)
+        inputs.PaintArea = paintRect;
     inputs.ClockStripHeight = ClockStripHeight();
     inputs.Look = Look;
     if (Look.ShowCities && !Look.NoFeatures) {

@@ -252,13 +252,26 @@ struct FramePiece {
 // overlay, only the columns whose shading changed are drawn again, under a
 // clip; the rectangles drawn are returned. Otherwise the whole frame is
 // drawn and nothing is returned.
+//
+// With band, the device rows of a band of the bitmap, only those rows are
+// drawn, each with a whole frame's pixels, and the memo then holds no frame.
 std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, const FrameContent& content,
-                                                     FrameMemo& memo, bool imageKept)
+                                                     FrameMemo& memo, bool imageKept,
+                                                     const std::optional<ui::Rect>& band)
 {
     const MapView& view = content.inputs.View;
     const MapAreaUnits& area = content.area;
     ui::DrawingSurface frame(bitmap);
     SetMapTransform(frame, view, content.mapWidth, content.mapHeight);
+    // The band's clip of a surface over the bitmap or over some of its columns.
+    const auto clipToBand = [&band](ui::DrawingSurface& surface) {
+        if (!band)
+            return ui::Selection();
+        const ui::Rect rows{0, band->top, surface.SelectedBitmap().Width(), band->bottom};
+        return surface.ClipTo(std::span(&rows, 1));
+    };
+    const ui::Selection frameClip = clipToBand(frame);
+    imageKept = imageKept && !band;
 
     const int width = bitmap.Width();
     const int left = frame.DeviceX(area.left);
@@ -288,6 +301,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     else
         pieces = {FramePiece{width - turn, turn, 0}, FramePiece{0, width - turn, logicalTurn}};
     std::vector<std::unique_ptr<ui::DrawingSurface>> surfaces;
+    std::vector<ui::Selection> pieceClips;
     std::array<std::vector<ui::ShadedRows>, 2> shading;
     std::array<OverlayKey, 2> overlays;
     const std::vector<std::string> labels = content.inputs.Look.ShowDateline && !content.inputs.Look.NoFeatures
@@ -308,6 +322,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
             shading[k] = pieces.size() == 1 ? frameShading
                                             : ColumnsOf(frameShading, frameColumn, frameColumn + piece.width);
         overlays[k] = OverlayKeyOf(*surface, content, labels);
+        pieceClips.push_back(clipToBand(*surface));
         surfaces.push_back(std::move(surface));
     }
     const std::size_t inputs = DigestOfInputs(content.inputs);
@@ -343,7 +358,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
             written.push_back(
                 ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column, rect.bottom});
     }
-    memo.valid = true;
+    memo.valid = !band;
     memo.look = content.inputs.Look;
     memo.inputs = inputs;
     memo.turn = turn;
@@ -376,6 +391,17 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     // what is selected into it, and only the base bitmap outlives the paint.
     // Whether the window's image still holds the last frame: read before
     // anything here takes a view of its pixels, which counts as a change.
+    // A paint of some rows draws those of the map area, in device rows.
+    std::optional<ui::Rect> band;
+    if (inputs.PaintArea) {
+        const double ratio = window.SelectedBitmap().DevicePixelRatio();
+        const int top = std::max(0, static_cast<int>(std::floor(inputs.PaintArea->top * ratio)));
+        const int bottom = std::min(static_cast<int>(std::ceil(std::min(inputs.PaintArea->bottom, mapHeight) * ratio)),
+                                    window.SelectedBitmap().Height());
+        if (bottom <= top || inputs.PaintArea->IsEmpty())
+            return outcome;
+        band = ui::Rect{0, top, 0, bottom};
+    }
     const bool imageKept = cache.LastFrame.valid &&
                            cache.LastFrame.windowContent == window.SelectedBitmap().ContentKey() &&
                            window.SelectedBitmap().ContentKey() != 0;
@@ -435,7 +461,7 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
                                inputs,
                                DatelineInputsFor(inputs, moment, colours)};
     const std::optional<std::vector<ui::Rect>> written =
-        DrawTurnedFrame(window.BitmapAbove(area.bottom), content, cache.LastFrame, imageKept && reuse);
+        DrawTurnedFrame(window.BitmapAbove(area.bottom), content, cache.LastFrame, imageKept && reuse, band);
     cache.LastFrame.windowContent = window.SelectedBitmap().ContentKey();
     // The window then shows again only what was drawn.
     if (written)

@@ -71,6 +71,12 @@ struct FramePaintInputs {
     // pixels, instead of drawing each side where it ends up. Both give the
     // same pixels; this one passes over the frame once more.
     bool TurnAfterComposing = false;
+    // The part of the client area, in logical pixels, that this paint must
+    // draw, when not all of it: the frame is then drawn whole there, with a
+    // whole frame's pixels, and the window's image is left as it is outside
+    // those rows, so that a picture can be drawn a band of rows at a time.
+    // The paint after it draws the whole frame.
+    std::optional<ui::Rect> PaintArea;
 };
 
 // What outlives a paint, owned by the main window: the off-screen bitmap of

@@ -129,8 +129,14 @@ int main(int argc, char** argv)
 
     // The window is dropped without its exit routine: rendering never writes the settings file.
     // It starts at the asked size, not the saved one, is never shown on a
-    // screen, and paints once, when the events are handled after the sizing.
-    ui::DrawWindowsOffScreen();
+    // screen, and paints once, when the events are handled after the sizing
+    // (or, for a picture, as it is written).
+    // A picture is drawn a band at a time as it is written, so that a large
+    // one never takes its whole size in memory; what only prints is drawn whole.
+    if (options.writePicture)
+        ui::DrawWindowsOffScreenInBands();
+    else
+        ui::DrawWindowsOffScreen();
     auto window = std::make_unique<app::TMapWindow>(app::AppName);
     window->Attr.X = 0;
     window->Attr.Y = 0;

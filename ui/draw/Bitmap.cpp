@@ -163,7 +163,7 @@ constexpr std::uint32_t kBlackPixel = 0xff000000u;
 // Gives the memory of an image's rows back to the system; they read as zero
 // bits afterwards. Only the pages that lie wholly within the rows are given
 // back, since bands beside them may still be drawn.
-void GiveBackRows(QImage& image, int from, int to)
+void GiveBackImageRows(QImage& image, int from, int to)
 {
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto* bits = image.constBits();
@@ -295,7 +295,7 @@ Bitmap Bitmap::PackedInBands(const BandPainter& draw, int painters, std::size_t 
                 tooManyRuns = true;
                 return;
             }
-            GiveBackRows(image, top, bottom);
+            GiveBackImageRows(image, top, bottom);
         }
     };
     std::vector<std::thread> helpers;
@@ -417,6 +417,22 @@ Colour Bitmap::PixelAt(int x, int y) const
         pixel = image_->pixel(x, y);
     return RGB(static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
                static_cast<std::uint8_t>(qBlue(pixel)));
+}
+
+void Bitmap::GiveBackRows(int from, int to) const
+{
+    if (!image_ || image_->isNull())
+        return;
+    from = std::clamp(from, 0, image_->height());
+    to = std::clamp(to, from, image_->height());
+    if (to == from)
+        return;
+    GiveBackImageRows(*image_, from, to);
+    // Taking the bits of an image no other QImage shares only marks it
+    // changed; a shared one would be copied whole, which is what giving the
+    // rows back is meant to spare.
+    if (image_->isDetached())
+        image_->bits();
 }
 
 std::int64_t Bitmap::ContentKey() const { return image_ ? image_->cacheKey() : 0; }

@@ -71,6 +71,12 @@ public:
     using BandPainter = std::function<void(int painter, const Rect& deviceBand)>;
     Bitmap PackedInBands(const BandPainter& draw, int painters = 1, std::size_t bandBytes = 0) const;
     bool IsPacked() const { return packed_ != nullptr; }
+    // Gives the memory of device rows from to to (clipped to the bitmap)
+    // back to the system once their pixels are no longer needed, as a
+    // picture drawn a band at a time does after each band: they read as
+    // black afterwards, or keep what they held where a page of memory is
+    // shared with a row outside them. The content key changes.
+    void GiveBackRows(int from, int to) const;
     // Writes count pixels of packed row y from column x on into out, as
     // RGB32 words; with andWith set, ANDs them into what out holds. Each
     // pixel is ANDed with mask first. Rows and columns must lie inside the

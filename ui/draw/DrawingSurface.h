@@ -160,7 +160,8 @@ public:
     // about a vertical axis, in place: the device column at x moves to the
     // rectangle's left edge, and the columns left of it follow, in their
     // order, after the column at the right edge. Parts outside the bitmap are
-    // left alone.
+    // left alone. Under a clip only the rows it reaches are turned, each
+    // across the whole rectangle, since a turn moves pixels between columns.
     void RotateLeft(int left, int top, int right, int bottom, int x);
     // The selected bitmap's rows above logical y (above the device row y
     // maps to), sharing its pixels; see Bitmap::TopRows.
@@ -176,8 +177,8 @@ public:
     // Until the selection is released, drawing changes no pixel outside the
     // given device rectangles of the bitmap (none: nothing at all), and the
     // pixels inside come out as they would without it. Every drawing call
-    // keeps to it but the block copies (BitBlt) and RotateLeft, which move
-    // pixels as they are.
+    // keeps to it but the block copies (BitBlt), which move pixels as they
+    // are, and RotateLeft, which keeps to its rows.
     Selection ClipTo(std::span<const Rect> deviceRects);
 
 private:

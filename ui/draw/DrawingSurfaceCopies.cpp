@@ -449,6 +449,17 @@ void DrawingSurface::RotateLeft(int left, int top, int right, int bottom, int x)
         state_->DeviceRect(left, top, right, bottom, ratio).intersected(QRect(QPoint(0, 0), image.size()));
     if (area.isEmpty())
         return;
+    int firstRow = area.top();
+    int endRow = area.bottom() + 1;
+    if (state_->clip.on) {
+        int clipTop = endRow, clipBottom = firstRow;
+        for (const Rect& rect : state_->clip.rects) {
+            clipTop = std::min(clipTop, rect.top);
+            clipBottom = std::max(clipBottom, rect.bottom);
+        }
+        firstRow = std::max(firstRow, clipTop);
+        endRow = std::min(endRow, clipBottom);
+    }
     const int width = area.width();
     int shift = (RoundToEdge(state_->MapX(x) * ratio) - area.left()) % width;
     if (shift < 0)
@@ -462,7 +473,7 @@ void DrawingSurface::RotateLeft(int left, int top, int right, int bottom, int x)
     std::vector<std::uint32_t> wrapped(static_cast<std::size_t>(kept));
     const std::size_t keptBytes = static_cast<std::size_t>(kept) * sizeof(std::uint32_t);
     const std::size_t movedBytes = static_cast<std::size_t>(width - kept) * sizeof(std::uint32_t);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = firstRow; y < endRow; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + area.left();
         if (headWraps) {
             std::memcpy(wrapped.data(), row, keptBytes);

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -25,6 +26,7 @@ namespace ui {
 namespace {
 
 bool g_offScreen = false;
+bool g_inBands = false;
 
 std::unordered_set<const NativeWindow*>& LiveWindows()
 {
@@ -58,6 +60,7 @@ NativeWindow::NativeWindow(TWindow& owner, const WindowClass& windowClass, Nativ
         // An off-screen window is never painted by Qt either: its picture is
         // its retained images, and Qt's own copy of them would only take memory.
         if (g_offScreen) {
+            inBands_ = g_inBands;
             frame_->setAttribute(Qt::WA_DontShowOnScreen);
             frame_->setUpdatesEnabled(false);
         }
@@ -83,6 +86,8 @@ NativeWindow::~NativeWindow()
 }
 
 void NativeWindow::SetOffScreen(bool offScreen) { g_offScreen = offScreen; }
+
+void NativeWindow::SetDrawnInBands(bool inBands) { g_inBands = inBands; }
 
 bool NativeWindow::IsLive(const NativeWindow* window)
 {
@@ -152,10 +157,19 @@ void NativeWindow::ResizeImage()
     const int width = std::max(1, this->width());
     const int height = std::max(1, this->height());
     const double ratio = devicePixelRatioF();
-    if (!image_.IsNull() && image_.DevicePixelRatio() == ratio) {
-        const QSizeF current = image_.Image().deviceIndependentSize();
-        if (std::ceil(current.width()) == width && std::ceil(current.height()) == height)
-            return;
+    // The image holds the window's logical size at the ratio, rounded up,
+    // as Bitmap::Create makes it; at a ratio that is not whole, its size in
+    // logical pixels is then a little larger than the window's.
+    if (!image_.IsNull() && image_.DevicePixelRatio() == ratio &&
+        image_.Width() == static_cast<int>(std::ceil(width * ratio - 1e-9)) &&
+        image_.Height() == static_cast<int>(std::ceil(height * ratio - 1e-9)))
+        return;
+    // A window drawn in bands erases each band as it is drawn, and keeps
+    // nothing of an image of another size.
+    if (inBands_) {
+        if (Bitmap next = Bitmap::CreateForBands(width, height, ratio); !next.IsNull())
+            image_ = next;
+        return;
     }
     Bitmap next = Bitmap::Create(width, height, ratio);
     // Without memory for a new image the old one stays: drawing still works
@@ -180,9 +194,48 @@ const Bitmap& NativeWindow::Image()
 
 void NativeWindow::EraseImage()
 {
-    if (!image_.IsNull())
+    if (image_.IsNull())
+        return;
+    if (!paintBand_) {
         FillImage(image_.Image(), ToQColor(class_.Background));
+        return;
+    }
+    // A band's paint erases the device rows that its logical rows cover.
+    QImage& pixels = image_.Image();
+    const double ratio = image_.DevicePixelRatio();
+    const int top = static_cast<int>(std::floor(paintBand_->top * ratio));
+    const int bottom = std::min(pixels.height(), static_cast<int>(std::ceil(paintBand_->bottom * ratio)));
+    const QRgb background = ToQColor(class_.Background).rgb();
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        std::fill(row, row + pixels.width(), background);
+    }
 }
+
+void NativeWindow::PaintBand(int top, int bottom)
+{
+    const Bitmap& image = Image();
+    if (image.IsNull() || !inBands_)
+        return;
+    top = std::clamp(top, 0, image.Height());
+    bottom = std::clamp(bottom, top, image.Height());
+    if (top == bottom)
+        return;
+    const double ratio = image.DevicePixelRatio();
+    const int first = static_cast<int>(std::floor(top / ratio));
+    const int end = static_cast<int>(std::ceil(bottom / ratio));
+    paintPending_ = false;
+    paintErases_ = true;
+    paintBand_ = Rect{0, first, width(), end};
+    QPointer<NativeWindow> self(this);
+    Send(WM_PAINT, 0, 0);
+    if (!self)
+        return;
+    paintBand_.reset();
+    paintErases_ = false;
+}
+
+Rect NativeWindow::PaintArea() const { return paintBand_.value_or(Rect{0, 0, width(), height()}); }
 
 void NativeWindow::Invalidate(bool erase)
 {

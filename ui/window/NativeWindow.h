@@ -54,6 +54,11 @@ public:
     // but never shown on a screen, so the window system keeps no picture of
     // them of its own (for saving a window's picture).
     static void SetOffScreen(bool offScreen);
+    // Top-level windows made from now on, off the screen, are drawn a band
+    // of rows at a time for saving their picture, and never whole: their
+    // image takes memory only where a band is drawn, a scheduled paint does
+    // not run, and PaintBand draws a band.
+    static void SetDrawnInBands(bool inBands);
 
     // Whether the handle names a native window that has not been destroyed.
     static bool IsLive(const NativeWindow* window);
@@ -93,6 +98,14 @@ public:
     // Whether the paint now running was asked to erase.
     bool PaintErases() const { return paintErases_; }
     void EraseImage();
+    // For a window drawn in bands: erases device rows top to bottom of the
+    // image and sends WM_PAINT for the client area's logical rows that hold
+    // them, which the paint then draws whole there (PaintArea).
+    bool DrawnInBands() const { return inBands_; }
+    void PaintBand(int top, int bottom);
+    // The part of the client area, in logical pixels, that the paint now
+    // running must draw; the whole client area outside a band's paint.
+    Rect PaintArea() const;
 
     // Mouse input that the window lets through to its parent.
     void SetMouseTransparent(bool transparent);
@@ -181,6 +194,8 @@ private:
     std::map<unsigned, QTimer*> timers_;
     bool messagesStarted_ = false;
     bool paintPending_ = false;
+    bool inBands_ = false;
+    std::optional<Rect> paintBand_; // while PaintBand runs: its logical rows
     bool eraseRequested_ = false;
     bool paintErases_ = false;
     bool mouseTransparent_ = false;

@@ -126,6 +126,12 @@ void NativeWindow::PaintNow(bool waitForScreen)
 {
     if (!paintPending_)
         return;
+    // Such a window is drawn only by PaintBand.
+    if (inBands_) {
+        paintPending_ = false;
+        eraseRequested_ = false;
+        return;
+    }
     if (QBackingStore* store = ScreenStore()) {
         const QRegion whole(QRect(mapTo(frame_, QPoint(0, 0)), size()));
         store->beginPaint(whole);

@@ -13,6 +13,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace ui {
 
@@ -217,7 +219,16 @@ void TWindow::WMPaint(TMessage&)
     if (HWindow->PaintErases())
         HWindow->EraseImage();
     DrawingSurface dc(HWindow->Image());
-    Rect paintRect = GetClientRect();
+    // A band's paint draws only its rows, as the window system clips a
+    // paint to what it was asked to draw again.
+    Rect paintRect = HWindow->PaintArea();
+    Selection clip;
+    if (paintRect != GetClientRect()) {
+        const double ratio = dc.SelectedBitmap().DevicePixelRatio();
+        const Rect device{0, static_cast<int>(std::floor(paintRect.top * ratio)), dc.SelectedBitmap().Width(),
+                          static_cast<int>(std::ceil(paintRect.bottom * ratio))};
+        clip = dc.ClipTo(std::span(&device, 1));
+    }
     Paint(dc, HWindow->PaintErases(), paintRect);
 }
 

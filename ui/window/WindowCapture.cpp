@@ -4,6 +4,7 @@
 #include "ui/window/NativeWindow.h"
 #include "ui/window/Window.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -22,6 +23,7 @@ namespace {
 // device pixels (clipped to its parents), its image and its background for
 // what the image does not cover.
 struct Layer {
+    NativeWindow* window;
     QRect area;
     QPoint origin; // where the image's top-left pixel lands
     const QImage* image;
@@ -53,7 +55,7 @@ bool CollectLayers(NativeWindow& parent, QPoint parentOrigin, const QRect& clip,
         if (image.IsNull() || image.DevicePixelRatio() != ratio)
             return false;
         const Colour back = child->Class().Background;
-        layers.push_back(Layer{area, origin, &image.Image(), qRgb(back.red, back.green, back.blue)});
+        layers.push_back(Layer{child, area, origin, &image.Image(), qRgb(back.red, back.green, back.blue)});
         if (!CollectLayers(*child, origin, area, ratio, layers))
             return false;
     }
@@ -92,6 +94,11 @@ std::string SaveByQt(NativeWindow& window, const std::string& path)
         [&image](int y) { return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)); }, path);
 }
 
+// A window drawn in bands is drawn about this many bytes of rows at a time:
+// measured with the render tool, smaller bands cost more in drawing than they
+// save in memory, larger ones hold more of the picture at once.
+constexpr std::size_t kBandBytes = std::size_t{4} << 20;
+
 } // namespace
 
 std::string SaveClientArea(const TWindow& window, const std::string& path)
@@ -105,13 +112,41 @@ std::string SaveClientArea(const TWindow& window, const std::string& path)
     const QSize size(ToDevice(native.width(), ratio), ToDevice(native.height(), ratio));
     std::vector<Layer> layers;
     if (bitmap.IsNull() || image.format() != QImage::Format_RGB32 || image.size() != size ||
-        !CollectLayers(native, QPoint(0, 0), QRect(QPoint(0, 0), size), ratio, layers))
+        !CollectLayers(native, QPoint(0, 0), QRect(QPoint(0, 0), size), ratio, layers)) {
+        if (native.DrawnInBands())
+            native.PaintBand(0, bitmap.Height());
         return SaveByQt(native, path);
+    }
+
+    // A window drawn in bands draws each band as its first row is asked for,
+    // and gives the memory of the band before back: the rows of one band are
+    // all that the picture holds at once.
+    const int bandRows = static_cast<int>(std::max<std::size_t>(
+        1, kBandBytes / (static_cast<std::size_t>(std::max(1, size.width())) * sizeof(std::uint32_t))));
+    int bandTop = 0;
+    int bandEnd = 0;
+    const auto drawBandFrom = [&](int y) {
+        if (bandEnd > bandTop)
+            bitmap.GiveBackRows(bandTop, bandEnd);
+        bandTop = y;
+        bandEnd = std::min(size.height(), y + bandRows);
+        native.PaintBand(bandTop, bandEnd);
+        // What the paint set going, such as the child windows' paints, runs
+        // before the band is read, as it would after a paint of the whole.
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents();
+        // A child's paint may have given it another image.
+        std::vector<Layer> now;
+        if (CollectLayers(native, QPoint(0, 0), QRect(QPoint(0, 0), size), ratio, now))
+            layers = std::move(now);
+    };
 
     // A row with no child window on it is the retained image's own row;
     // others are put together in one row of their own.
     std::vector<std::uint32_t> row(static_cast<std::size_t>(size.width()));
     const auto rowAt = [&](int y) -> const std::uint32_t* {
+        if (native.DrawnInBands() && y >= bandEnd)
+            drawBandFrom(y);
         const auto* own = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         bool copied = false;
         for (const Layer& layer : layers) {
@@ -139,5 +174,11 @@ std::string SaveClientArea(const TWindow& window, const std::string& path)
 }
 
 void DrawWindowsOffScreen() { NativeWindow::SetOffScreen(true); }
+
+void DrawWindowsOffScreenInBands()
+{
+    NativeWindow::SetOffScreen(true);
+    NativeWindow::SetDrawnInBands(true);
+}
 
 } // namespace ui

@@ -18,4 +18,10 @@ std::string SaveClientArea(const TWindow& window, const std::string& path);
 // besides their own retained images, which SaveClientArea reads.
 void DrawWindowsOffScreen();
 
+// The same, and a top-level window made from now on is drawn only while
+// SaveClientArea saves it, a band of rows at a time, each band drawn and
+// written before the next: its whole picture is never held at once, so a
+// large picture takes the memory of a band. Nothing else draws it.
+void DrawWindowsOffScreenInBands();
+
 } // namespace ui
