@@ -148,23 +148,32 @@ TEST_P(LiveWindowPictureTest, AfterTicksAcrossAMinuteTheScreenShowsWhatARenderOf
         EXPECT_EQ(ChangedOutside(before, shown, mapHeight, painted.area), 0) << "tick " << tick;
     }
 
-    ui::DrawWindowsOffScreen();
-    const auto render = MakeWindowOfClientSize(size.width(), size.height());
-    ui::NativeWindow::SetOffScreen(false);
-    ASSERT_FALSE(render->HWindow->DrawsOnScreen());
-    const QTemporaryDir folder;
-    const std::string path = folder.filePath("render.png").toStdString();
-    ASSERT_EQ(ui::SaveClientArea(*render, path), "");
-    const QImage drawn = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-
+    // A render draws the window whole, or a band of rows at a time as the
+    // render tool does; both give what the screen shows.
     ASSERT_EQ(shown.size(), size);
-    EXPECT_TRUE(shown == drawn) << "the screen differs from a render of " << moment.hour << ":" << moment.minute
-                                << ":" << moment.second;
+    for (const bool inBands : {false, true}) {
+        if (inBands)
+            ui::DrawWindowsOffScreenInBands();
+        else
+            ui::DrawWindowsOffScreen();
+        const auto render = MakeWindowOfClientSize(size.width(), size.height());
+        ui::NativeWindow::SetOffScreen(false);
+        ui::NativeWindow::SetDrawnInBands(false);
+        ASSERT_FALSE(render->HWindow->DrawsOnScreen());
+        ASSERT_EQ(render->HWindow->DrawnInBands(), inBands);
+        const QTemporaryDir folder;
+        const std::string path = folder.filePath("render.png").toStdString();
+        ASSERT_EQ(ui::SaveClientArea(*render, path), "");
+        const QImage drawn = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == drawn) << "the screen differs from a render " << (inBands ? "in bands" : "whole")
+                                    << " of " << moment.hour << ":" << moment.minute << ":" << moment.second;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LiveWindowPictureTest,
                          ::testing::Values(PictureCase{QSize(1280, 800)}, PictureCase{QSize(3840, 2160)},
-                                           PictureCase{QSize(1280, 800), true}, PictureCase{QSize(977, 613), true}),
+                                           PictureCase{QSize(1280, 800), true}, PictureCase{QSize(977, 613), true},
+                                           PictureCase{QSize(3840, 2160), true}),
                          [](const auto& info) {
                              return std::to_string(info.param.size.width()) + "x" +
                                     std::to_string(info.param.size.height()) + (info.param.cities ? "Cities" : "");

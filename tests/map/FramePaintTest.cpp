@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -668,6 +669,91 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
             }
         }
         EXPECT_GE(partial, c.leastRedrawnWhereChanged) << c.what;
+    }
+}
+
+// A picture drawn a band of rows at a time, each band a paint of its rows
+// alone: every band gets the pixels of a frame drawn whole, rows outside it
+// are left alone, and the paint after the bands draws the frame whole.
+TEST_F(FramePaintTest, AFrameDrawnInBandsOfRowsEqualsOneDrawnWhole)
+{
+    inputs_.Look.ShowDateline = true;
+    inputs_.Look.ShowGrid = true;
+    inputs_.Look.ShowBorders = true;
+    const ui::ResourceHandle edgeLines = maptest::GeoBytes()
+                                             .Record({{-9000, 6000}, {-5000, -2000}, {-2000, 3000}})
+                                             .Record({{-16000, 7000}, {-15900, 2000}, {-15950, -3000}, {-15800, -8000}})
+                                             .Record({{15850, 8000}, {15999, 0}, {15900, -8000}})
+                                             .Terminator()
+                                             .Resource();
+    struct Case {
+        const char* what;
+        int width, height;
+        double ratio;
+        int month, day, hour, minute;
+        int stripHeight;
+        int bandRows; // logical rows
+        bool turnAfterComposing = false;
+        bool linesAcrossTheSeam = false;
+        bool twilight = false;
+        bool cities = false;
+    };
+    const Case cases[] = {
+        {"noon, bands of 64 rows", 1280, 800, 1, 3, 21, 12, 0, 0, 64},
+        {"bands of one row, a clock strip", 321, 203, 1, 6, 21, 18, 20, 31, 1},
+        {"uneven bands, twilight and cities", 977, 613, 1, 6, 21, 23, 58, 0, 97, false, false, true, true},
+        {"turned after composing", 640, 400, 1, 12, 21, 7, 0, 0, 50, true},
+        {"lines across the seam, drawn whole and turned", 1280, 800, 1, 3, 21, 12, 0, 0, 77, false, true},
+        {"pixel ratio 2, cities", 640, 400, 2, 9, 1, 6, 30, 0, 33, false, false, false, true},
+        {"pixel ratio 1.5, bands meeting inside device rows", 801, 501, 1.5, 6, 21, 21, 13, 0, 41, false, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        inputs_.ClientSize = ui::Size{c.width, c.height};
+        inputs_.ClockStripHeight = c.stripHeight;
+        inputs_.TurnAfterComposing = c.turnAfterComposing;
+        if (c.linesAcrossTheSeam)
+            inputs_.Geo.DatelineRes = edgeLines;
+        inputs_.Look.Twilight = c.twilight;
+        inputs_.Look.ShowCities = c.cities;
+        inputs_.Cities = c.cities ? kCitiesAtTheEdges : std::vector<map::CityPlace>{};
+        clock_ = ui::FixedClock(1993, c.month, c.day, c.hour, c.minute, 0);
+
+        inputs_.PaintArea.reset();
+        ui::DrawingSurface whole(ui::Bitmap::Create(c.width, c.height, c.ratio));
+        map::FramePaintCache wholeCache;
+        ASSERT_TRUE(map::PaintFrame(inputs_, wholeCache, whole).painted) << c.what;
+
+        ui::DrawingSurface banded(ui::Bitmap::Create(c.width, c.height, c.ratio));
+        map::FramePaintCache cache;
+        QImage& pixels = banded.SelectedBitmap().Image();
+        pixels.fill(QColor(kUntouched.red, kUntouched.green, kUntouched.blue));
+        const int mapHeight = c.height - c.stripHeight;
+        for (int top = 0; top < c.height; top += c.bandRows) {
+            const int bottom = std::min(c.height, top + c.bandRows);
+            inputs_.PaintArea = ui::Rect{0, top, c.width, bottom};
+            const QImage before = pixels.copy();
+            EXPECT_EQ(map::PaintFrame(inputs_, cache, banded).painted, top < mapHeight) << c.what << ", rows " << top;
+            const int deviceTop = static_cast<int>(std::floor(top * c.ratio));
+            const int deviceBottom = static_cast<int>(std::ceil(bottom * c.ratio));
+            for (int y = 0; y < pixels.height(); ++y) {
+                if (y >= deviceTop && y < deviceBottom)
+                    continue;
+                ASSERT_EQ(std::memcmp(before.constScanLine(y), pixels.constScanLine(y),
+                                      static_cast<std::size_t>(pixels.bytesPerLine())),
+                          0)
+                    << c.what << ": the band of rows " << top << " to " << bottom << " wrote row " << y;
+            }
+        }
+        // The clock strip's rows belong to the strip, which the frame never draws.
+        const int mapRows = static_cast<int>(std::lround(mapHeight * c.ratio));
+        const QImage mapOfBands = pixels.copy(0, 0, pixels.width(), mapRows);
+        const QImage mapWhole = whole.SelectedBitmap().Image().copy(0, 0, pixels.width(), mapRows);
+        EXPECT_EQ(FirstDifference(mapOfBands, mapWhole), (ui::Point{-1, -1})) << c.what;
+
+        inputs_.PaintArea.reset();
+        ASSERT_TRUE(map::PaintFrame(inputs_, cache, banded).painted) << c.what;
+        EXPECT_FALSE(banded.SelectedBitmap().WrittenArea()) << c.what << ": the frame after the bands is whole";
     }
 }
 

@@ -125,6 +125,22 @@ TEST_F(RenderToolTest, ScaleDrawsAtThatManyDevicePixelsPerPixel)
     EXPECT_EQ(qBlue(image.pixel(634, 300)), 64);
 }
 
+// At a scale that is not whole, a window's image is a little larger than the
+// window in logical pixels; drawn in bands, it must still be the one image
+// that every band was erased and drawn into.
+TEST_F(RenderToolTest, AScaleThatIsNotWholeDrawsEveryBandIntoTheOneImage)
+{
+    const ToolRun run = Render({"--at=2026-03-21 12:00:00", "--size=7x5", "--scale=1.5", "--output=map.png"},
+                               "[Display]\nClocks=1\n[Clocks]\nCity0=London, England\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage image(Output("map.png"));
+    ASSERT_EQ(image.size(), QSize(11, 8));
+    // The clock strip fills the client area but its last device row, which
+    // shows the window's background.
+    for (int x = 0; x < image.width(); ++x)
+        EXPECT_EQ(image.pixel(x, 7), qRgb(0, 0, 255)) << x;
+}
+
 TEST_F(RenderToolTest, UnwritableImageGivesStatus1AndSaysWhy)
 {
     const ToolRun run = Render({"--output", Output("no/such/folder/map.png")});
