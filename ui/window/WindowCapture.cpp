@@ -94,9 +94,10 @@ std::string SaveByQt(NativeWindow& window, const std::string& path)
         [&image](int y) { return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)); }, path);
 }
 
-// A window drawn in bands is drawn about this many bytes of rows at a time:
-// measured with the render tool, smaller bands cost more in drawing than they
-// save in memory, larger ones hold more of the picture at once.
+// A window drawn in bands is drawn about this many bytes of rows at a time.
+// Measured with the render tool from 1920x1080 to 7680x4320: bands of 4 MiB
+// take the time of a picture painted whole, bands of 1 or 2 MiB up to a
+// seventh longer for 1 to 3 MiB less at the peak.
 constexpr std::size_t kBandBytes = std::size_t{4} << 20;
 
 } // namespace
