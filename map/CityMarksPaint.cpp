@@ -196,7 +196,13 @@ void DrawCityMarks(ui::DrawingSurface& surface, int seamX, const CityMarkInputs&
 {
     if (inputs.Cities.empty())
         return;
-    const std::vector<CityMark> marks = LayOutCityMarks(surface, seamX, inputs);
+    DrawCityMarks(surface, LayOutCityMarks(surface, seamX, inputs), inputs);
+}
+
+void DrawCityMarks(ui::DrawingSurface& surface, std::span<const CityMark> marks, const CityMarkInputs& inputs)
+{
+    if (marks.empty())
+        return;
     const ui::Colour rim = CityDotRimColour(inputs.Colours);
     for (const CityMark& mark : marks) {
         const MapBox dot = InFrame(mark.dot, mark.frameShift);
@@ -219,10 +225,15 @@ void DrawCityMarks(ui::DrawingSurface& surface, int seamX, const CityMarkInputs&
 
 CityMarkAnchors AnchorCityMarks(ui::DrawingSurface& surface, int seamX, const CityMarkInputs& inputs)
 {
-    CityMarkAnchors key;
     if (inputs.Cities.empty())
-        return key;
-    for (const CityMark& mark : LayOutCityMarks(surface, seamX, inputs)) {
+        return {};
+    return AnchorCityMarks(surface, LayOutCityMarks(surface, seamX, inputs));
+}
+
+CityMarkAnchors AnchorCityMarks(ui::DrawingSurface& surface, std::span<const CityMark> marks)
+{
+    CityMarkAnchors key;
+    for (const CityMark& mark : marks) {
         const MapBox dot = InFrame(mark.dot, mark.frameShift);
         const MapBox label = InFrame(mark.labelBox, mark.frameShift);
         key.labels.push_back(mark.side ? mark.label : std::string());

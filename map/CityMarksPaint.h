@@ -50,6 +50,9 @@ std::vector<CityMark> LayOutCityMarks(ui::DrawingSurface& surface, int seamX, co
 // reaches past an edge of the unturned frame is drawn once more one frame
 // width round, so that its two parts meet in the window.
 void DrawCityMarks(ui::DrawingSurface& surface, int seamX, const CityMarkInputs& inputs);
+// The same for marks laid out already: the layout is in map units, so one
+// serves every surface that carries the same map transform and font.
+void DrawCityMarks(ui::DrawingSurface& surface, std::span<const CityMark> marks, const CityMarkInputs& inputs);
 
 // What decides the pixels the marks draw, in the surface's device pixels:
 // each mark's label (empty when it has no place) and where its dot and its
@@ -60,5 +63,6 @@ struct CityMarkAnchors {
     friend bool operator==(const CityMarkAnchors&, const CityMarkAnchors&) = default;
 };
 CityMarkAnchors AnchorCityMarks(ui::DrawingSurface& surface, int seamX, const CityMarkInputs& inputs);
+CityMarkAnchors AnchorCityMarks(ui::DrawingSurface& surface, std::span<const CityMark> marks);
 
 } // namespace map

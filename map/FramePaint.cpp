@@ -145,7 +145,7 @@ CityMarkInputs CityMarkInputsOf(const FrameContent& content)
 // a step further from the day towards that), the date line, the city marks
 // and the title, each as far as the surface's clip lets it.
 void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content,
-                      std::span<const ui::ShadedRows> shading)
+                      std::span<const ui::ShadedRows> shading, std::span<const CityMark> cityMarks)
 {
     const MapAreaUnits& area = content.area;
     if (content.twilight) {
@@ -160,19 +160,19 @@ void DrawFrameContent(ui::DrawingSurface& surface, const FrameContent& content,
     }
     if (content.inputs.Look.ShowDateline && !content.inputs.Look.NoFeatures)
         DrawDateline(surface, content.seamX, content.dateline);
-    DrawCityMarks(surface, content.seamX, CityMarkInputsOf(content));
+    DrawCityMarks(surface, cityMarks, CityMarkInputsOf(content));
     DrawTitle(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
 }
 
 // The labels shown are the same in every piece, since they are measured
 // alike; the title's anchors and the city marks' are the piece's own.
 OverlayKey OverlayKeyOf(ui::DrawingSurface& surface, const FrameContent& content,
-                        const std::vector<std::string>& labels)
+                        const std::vector<std::string>& labels, std::span<const CityMark> cityMarks)
 {
     OverlayKey key;
     key.labels = labels;
     key.titleAnchors = TitleAnchors(surface, content.seamX, TitleInputs{content.dateline.Colours, content.inputs.View});
-    CityMarkAnchors cities = AnchorCityMarks(surface, content.seamX, CityMarkInputsOf(content));
+    CityMarkAnchors cities = AnchorCityMarks(surface, cityMarks);
     key.cityLabels = std::move(cities.labels);
     key.cityAnchors = std::move(cities.anchors);
     return key;
@@ -288,9 +288,14 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     std::vector<ui::ShadedRows> frameShading;
     if (!inPieces || !content.twilight)
         frameShading = ShadingOf(frame, content);
+    // The city marks are placed in map units, the same for the whole frame
+    // and for each piece, so they are laid out once.
+    const CityMarkInputs cityInputs = CityMarkInputsOf(content);
+    const std::vector<CityMark> cityMarks =
+        cityInputs.Cities.empty() ? std::vector<CityMark>{} : LayOutCityMarks(frame, content.seamX, cityInputs);
     if (!inPieces) {
         memo.valid = false;
-        DrawFrameContent(frame, content, frameShading);
+        DrawFrameContent(frame, content, frameShading, cityMarks);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
         return std::nullopt;
     }
@@ -321,7 +326,7 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
         else
             shading[k] = pieces.size() == 1 ? frameShading
                                             : ColumnsOf(frameShading, frameColumn, frameColumn + piece.width);
-        overlays[k] = OverlayKeyOf(*surface, content, labels);
+        overlays[k] = OverlayKeyOf(*surface, content, labels, cityMarks);
         pieceClips.push_back(clipToBand(*surface));
         surfaces.push_back(std::move(surface));
     }
@@ -340,20 +345,20 @@ std::optional<std::vector<ui::Rect>> DrawTurnedFrame(const ui::Bitmap& bitmap, c
     if (!same && !cutStrokes.empty()) {
         if (frameShading.empty())
             frameShading = ShadingOf(frame, content);
-        DrawFrameContent(frame, content, frameShading);
+        DrawFrameContent(frame, content, frameShading, cityMarks);
         frame.RotateLeft(area.left, area.top, area.right, area.bottom, content.seamX);
     }
     std::vector<ui::Rect> written;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         if (!same) {
             if (cutStrokes.empty())
-                DrawFrameContent(*surfaces[k], content, shading[k]);
+                DrawFrameContent(*surfaces[k], content, shading[k], cityMarks);
             continue;
         }
         if (changes[k].empty())
             continue;
         const ui::Selection clip = surfaces[k]->ClipTo(changes[k]);
-        DrawFrameContent(*surfaces[k], content, shading[k]);
+        DrawFrameContent(*surfaces[k], content, shading[k], cityMarks);
         for (const ui::Rect& rect : changes[k])
             written.push_back(
                 ui::Rect{rect.left + pieces[k].column, rect.top, rect.right + pieces[k].column, rect.bottom});
