@@ -581,6 +581,19 @@ ui::Point DifferenceOutside(const QImage& a, const QImage& b, const std::vector<
     return ui::Point{-1, -1};
 }
 
+// Strokes that zigzag along the frame's west and east edges, where the seam
+// lies at noon on 21 March, after a slanting one in the west half if asked.
+ui::ResourceHandle StrokesAlongTheEdges(bool slantingStroke)
+{
+    maptest::GeoBytes bytes;
+    if (slantingStroke)
+        bytes.Record({{-9000, 6000}, {-5000, -2000}, {-2000, 3000}});
+    return bytes.Record({{-16000, 7000}, {-15900, 2000}, {-15950, -3000}, {-15800, -8000}})
+        .Record({{15850, 8000}, {15999, 0}, {15900, -8000}})
+        .Terminator()
+        .Resource();
+}
+
 } // namespace
 
 // Tick after tick, a frame that rewrites only what changed since the last
@@ -598,11 +611,7 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
                                                        {3900, -8000}, {4200, -14000}})
                                               .Terminator()
                                               .Resource();
-    const ui::ResourceHandle edgeLines = maptest::GeoBytes()
-                                             .Record({{-16000, 7000}, {-15900, 2000}, {-15950, -3000}, {-15800, -8000}})
-                                             .Record({{15850, 8000}, {15999, 0}, {15900, -8000}})
-                                             .Terminator()
-                                             .Resource();
+    const ui::ResourceHandle edgeLines = StrokesAlongTheEdges(false);
     struct Case {
         const char* what;
         int width, height;
@@ -680,12 +689,7 @@ TEST_F(FramePaintTest, AFrameDrawnInBandsOfRowsEqualsOneDrawnWhole)
     inputs_.Look.ShowDateline = true;
     inputs_.Look.ShowGrid = true;
     inputs_.Look.ShowBorders = true;
-    const ui::ResourceHandle edgeLines = maptest::GeoBytes()
-                                             .Record({{-9000, 6000}, {-5000, -2000}, {-2000, 3000}})
-                                             .Record({{-16000, 7000}, {-15900, 2000}, {-15950, -3000}, {-15800, -8000}})
-                                             .Record({{15850, 8000}, {15999, 0}, {15900, -8000}})
-                                             .Terminator()
-                                             .Resource();
+    const ui::ResourceHandle edgeLines = StrokesAlongTheEdges(true);
     struct Case {
         const char* what;
         int width, height;
