@@ -14,4 +14,11 @@ namespace ui {
 // is none. It needs no application object and may run on any thread.
 std::vector<QImage> ReadIconImages(const std::string& name);
 
+// The sizes in pixels of the images that ReadIconImages reads, in its order.
+std::vector<int> IconImageSizes(const std::string& name);
+
+// The named icon's image of one size, read as ReadIconImages reads it; null
+// when there is none.
+QImage ReadIconImage(const std::string& name, int size);
+
 } // namespace ui

@@ -12,7 +12,8 @@ namespace ui {
 
 struct IconReadAhead::Reading {
     std::string name;
-    std::future<std::vector<QImage>> images;
+    bool taken = false;
+    std::vector<std::future<QImage>> images; // one for each size, in ReadIconImages' order
 };
 
 namespace {
@@ -27,10 +28,14 @@ IconReadAhead::IconReadAhead(std::string name)
         return;
     auto reading = std::make_unique<Reading>();
     reading->name = std::move(name);
+    // Each image is decoded on a thread of its own: the largest takes most
+    // of the time, and waiting for it alone is the shortest wait.
     try {
-        reading->images = std::async(std::launch::async, [name = reading->name] { return ReadIconImages(name); });
+        for (int size : IconImageSizes(reading->name))
+            reading->images.push_back(
+                std::async(std::launch::async, [name = reading->name, size] { return ReadIconImage(name, size); }));
     } catch (const std::system_error&) {
-        return; // no thread to be had: the icon is read when it is loaded
+        return; // no threads to be had: the icon is read when it is loaded
     }
     reading_ = std::move(reading);
     inUse = reading_.get();
@@ -40,16 +45,23 @@ IconReadAhead::~IconReadAhead()
 {
     if (!reading_)
         return;
-    if (reading_->images.valid())
-        reading_->images.wait();
-    inUse = nullptr;
+    for (std::future<QImage>& image : reading_->images)
+        if (image.valid())
+            image.wait();
+    if (inUse == reading_.get())
+        inUse = nullptr;
 }
 
 std::optional<std::vector<QImage>> TakeReadAheadImages(const std::string& name)
 {
-    if (!inUse || inUse->name != name || !inUse->images.valid())
+    if (!inUse || inUse->name != name || inUse->taken)
         return std::nullopt;
-    return inUse->images.get();
+    inUse->taken = true;
+    std::vector<QImage> images;
+    for (std::future<QImage>& future : inUse->images)
+        if (QImage image = future.get(); !image.isNull())
+            images.push_back(std::move(image));
+    return images;
 }
 
 } // namespace ui
