@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -21,6 +22,16 @@ namespace {
 
 constexpr char kKnownStyle[] = "fusion";
 
+// The name of the toolkit's style the tests run with, under the program's
+// style when that is the application's.
+QString ToolkitStyleName()
+{
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
+
 QImage Picture(const QIcon& icon, QSize size, double ratio, QIcon::Mode mode)
 {
     return icon.pixmap(size, ratio, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -32,7 +43,7 @@ TEST(ProgramStyleTest, ExtensionIconIsTheStylesOwnPicture)
     ASSERT_TRUE(toolkit);
     const std::unique_ptr<QStyle> program(ui::NewProgramStyle());
     ASSERT_TRUE(program);
-    if (QApplication::style()->name() != kKnownStyle)
+    if (ToolkitStyleName() != kKnownStyle)
         GTEST_SKIP() << "the tests' style is not the one whose icon is known";
 
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -63,7 +74,7 @@ TEST(ProgramStyleTest, EverythingElseIsTheStylesOwn)
 {
     const std::unique_ptr<QStyle> program(ui::NewProgramStyle());
     ASSERT_TRUE(program);
-    const std::unique_ptr<QStyle> toolkit(QStyleFactory::create(QApplication::style()->name()));
+    const std::unique_ptr<QStyle> toolkit(QStyleFactory::create(ToolkitStyleName()));
     ASSERT_TRUE(toolkit);
     EXPECT_EQ(program->standardPalette(), toolkit->standardPalette());
     for (const QStyle::PixelMetric metric : {QStyle::PM_MenuBarPanelWidth, QStyle::PM_MenuBarItemSpacing,
@@ -86,10 +97,11 @@ bool ImagePluginLoaded()
 TEST(ProgramStyleDeathTest, MenuBarLoadsNoImagePlugin)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    if (QApplication::style()->name() != kKnownStyle)
+    if (ToolkitStyleName() != kKnownStyle)
         GTEST_SKIP() << "the tests' style is not the one whose icon is known";
     EXPECT_EXIT(
         {
+            QApplication::setStyle(QStyleFactory::create(kKnownStyle));
             { QMenuBar bar; }
             std::_Exit(ImagePluginLoaded() ? 1 : 0);
         },
