@@ -29,14 +29,15 @@ bool EnoughMemory(const FramePaintInputs& inputs)
 
 } // namespace
 
-// Measured with the FrameBaseMap benchmark on fifteen processors: eight
-// painters take the rebuild of a 1280 x 800 map about a quarter below the
-// time of four, and of a 3840 x 2160 map a little below too; more gain
-// nothing, as every band is drawn with all of the map's calls and the bands
-// get thinner.
+// Measured with the FrameBaseMap benchmark on fifteen processors, four
+// painters take the rebuild to about half of its time on one. Eight take a
+// 1280 x 800 map a further quarter down (a millisecond and a half at the
+// start), but every painter's thread leaves memory of its own behind for
+// the rest of the run (a megabyte more resident for eight at 1280 x 800,
+// two at 3840 x 2160), so four it is.
 int BaseMapPainters()
 {
-    constexpr int kMostPainters = 8;
+    constexpr int kMostPainters = 4;
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters);
 }
 

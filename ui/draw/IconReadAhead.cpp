@@ -13,7 +13,8 @@ namespace ui {
 struct IconReadAhead::Reading {
     std::string name;
     bool taken = false;
-    std::vector<std::future<QImage>> images; // one for each size, in ReadIconImages' order
+    // The images in ReadIconImages' order, in parts read at once.
+    std::vector<std::future<std::vector<QImage>>> parts;
 };
 
 namespace {
@@ -28,12 +29,25 @@ IconReadAhead::IconReadAhead(std::string name)
         return;
     auto reading = std::make_unique<Reading>();
     reading->name = std::move(name);
-    // Each image is decoded on a thread of its own: the largest takes most
-    // of the time, and waiting for it alone is the shortest wait.
+    // The largest image holds more pixels than all the others together: it
+    // is read on a thread of its own, the others one after the other on
+    // another. More threads shorten the wait little, and each keeps some
+    // memory of its own for the rest of the run.
+    const std::vector<int> sizes = IconImageSizes(reading->name);
+    const auto read = [name = reading->name](std::vector<int> part) {
+        std::vector<QImage> images;
+        for (int size : part)
+            if (QImage image = ReadIconImage(name, size); !image.isNull())
+                images.push_back(std::move(image));
+        return images;
+    };
     try {
-        for (int size : IconImageSizes(reading->name))
-            reading->images.push_back(
-                std::async(std::launch::async, [name = reading->name, size] { return ReadIconImage(name, size); }));
+        if (sizes.size() > 1) {
+            std::vector<int> smaller(sizes.begin(), sizes.end() - 1);
+            reading->parts.push_back(std::async(std::launch::async, read, std::move(smaller)));
+        }
+        if (!sizes.empty())
+            reading->parts.push_back(std::async(std::launch::async, read, std::vector<int>{sizes.back()}));
     } catch (const std::system_error&) {
         return; // no threads to be had: the icon is read when it is loaded
     }
@@ -45,9 +59,9 @@ IconReadAhead::~IconReadAhead()
 {
     if (!reading_)
         return;
-    for (std::future<QImage>& image : reading_->images)
-        if (image.valid())
-            image.wait();
+    for (std::future<std::vector<QImage>>& part : reading_->parts)
+        if (part.valid())
+            part.wait();
     if (inUse == reading_.get())
         inUse = nullptr;
 }
@@ -58,8 +72,8 @@ std::optional<std::vector<QImage>> TakeReadAheadImages(const std::string& name)
         return std::nullopt;
     inUse->taken = true;
     std::vector<QImage> images;
-    for (std::future<QImage>& future : inUse->images)
-        if (QImage image = future.get(); !image.isNull())
+    for (std::future<std::vector<QImage>>& part : inUse->parts)
+        for (QImage& image : part.get())
             images.push_back(std::move(image));
     return images;
 }

@@ -81,8 +81,9 @@ TEST(ProgramStyleTest, EverythingElseIsTheStylesOwn)
                                              QStyle::PM_MenuBarHMargin, QStyle::PM_MenuBarVMargin,
                                              QStyle::PM_ButtonMargin, QStyle::PM_DefaultFrameWidth})
         EXPECT_EQ(program->pixelMetric(metric), toolkit->pixelMetric(metric)) << metric;
-    const QImage expected = Picture(toolkit->standardIcon(QStyle::SP_MessageBoxWarning), QSize(32, 32), 1, QIcon::Normal);
-    EXPECT_EQ(Picture(program->standardIcon(QStyle::SP_MessageBoxWarning), QSize(32, 32), 1, QIcon::Normal), expected);
+    const QSize side(32, 32);
+    const QImage expected = Picture(toolkit->standardIcon(QStyle::SP_MessageBoxWarning), side, 1, QIcon::Normal);
+    EXPECT_EQ(Picture(program->standardIcon(QStyle::SP_MessageBoxWarning), side, 1, QIcon::Normal), expected);
 }
 
 // Whether any of the toolkit's image-format plugins is mapped into the process.
