@@ -1,8 +1,10 @@
 // The program's entry point: its command line, the window system's session
 // with the program's resources, then the program's own start-up.
 #include "app/TMapApp.h"
+#include "resources/CommandIds.h"
 #include "resources/InstallResources.h"
 #include "ui/draw/FontWarmUp.h"
+#include "ui/draw/IconReadAhead.h"
 #include "ui/resource/Translation.h"
 #include "ui/system/CommandLine.h"
 #include "ui/system/Platform.h"
@@ -30,6 +32,9 @@ int main(int argc, char** argv)
     ui::FontWarmUp fonts;
     ui::Platform platform(argc, argv, program);
     const ui::FontWarmUp::Running fontsRead = fonts.ApplicationStarted();
+    // The program's icon, which the clock band draws in the first picture,
+    // is decoded beside the rest of the start.
+    const ui::IconReadAhead icon(resources::kIconName);
     // One copy a session: a second would write its own settings over the
     // first's when both end.
     ui::RunningCopy runningCopy(program.DesktopFileName);

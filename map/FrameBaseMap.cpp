@@ -27,24 +27,22 @@ bool EnoughMemory(const FramePaintInputs& inputs)
     return freeKB >= floorKB;
 }
 
-// The threads that draw the bands of a base map at once: measured with the
-// BaseMap benchmark, four take the rebuild to about half of its time on one,
-// and eight gain only a tenth to a fifth more, as each band is drawn with
-// all of the map's calls.
+} // namespace
+
+// Measured with the FrameBaseMap benchmark on fifteen processors, four
+// painters take the rebuild to about half of its time on one. Eight take a
+// 1280 x 800 map a further quarter down (a millisecond and a half at the
+// start), but every painter's thread leaves memory of its own behind for
+// the rest of the run (a megabyte more resident for eight at 1280 x 800,
+// two at 3840 x 2160), so four it is.
 int BaseMapPainters()
 {
     constexpr int kMostPainters = 4;
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters);
 }
 
-} // namespace
-
-// Draws a fresh base map for the client area and keeps it packed. The old
-// bitmap goes first, so that a shortage of memory is not made worse by it.
-// Returns false when the bitmap or the memory could not be had; a bitmap
-// that was created stays in the cache until the next rebuild replaces it.
 bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::DrawingSurface& window,
-                    ui::DrawingSurface& base, int mapWidth, int mapHeight)
+                    ui::DrawingSurface& base, int mapWidth, int mapHeight, int painters)
 {
     cache.BaseBitmap = ui::Bitmap();
     cache.BaseBitmap = window.CreateCompatibleBitmapForBands(inputs.ClientSize.cx, inputs.ClientSize.cy);
@@ -62,7 +60,7 @@ bool RebuildBaseMap(const FramePaintInputs& inputs, FramePaintCache& cache, ui::
     // is drawn, it never takes a whole frame's memory on top of the window's.
     // The bands are drawn on a few threads at once, each painter through a
     // surface of its own over a view of its own of the bitmap.
-    const int painters = BaseMapPainters();
+    painters = std::max(painters, 1);
     std::vector<std::unique_ptr<ui::DrawingSurface>> surfaces;
     for (int painter = 0; painter < painters; ++painter) {
         surfaces.push_back(window.CreateCompatibleSurface());

@@ -9,7 +9,8 @@
 // Usage: orlavex-first-paint [--settle MS] X,Y [X,Y ...] -- PROGRAM [ARGUMENT ...]
 // Prints the milliseconds from exec to the painted spots; exits 1 when a spot
 // was not painted, 2 on wrong usage or without a display. The program is
-// ended (SIGTERM) once the settling time is over.
+// ended (SIGTERM) once the settling time is over. The root window is left
+// without a background, showing what was last drawn on it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -78,9 +79,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const Window root = DefaultRootWindow(display);
-    // A screen whose root has no background keeps the last picture of a
-    // program ended before, which may be what this one paints there too: a
-    // window of a colour no map has covers the spots for a moment first.
+    // The spots are given a colour no map has before the start: the root
+    // shows it there, and keeps it once its background is none, so that no
+    // picture left by a program ended before, nor a root of a colour that
+    // the map also has at a spot, is taken for this one's.
     int left = spots[0].x, top = spots[0].y, right = left, bottom = top;
     for (const Spot& spot : spots) {
         left = std::min(left, spot.x);
@@ -88,16 +90,10 @@ int main(int argc, char** argv)
         right = std::max(right, spot.x);
         bottom = std::max(bottom, spot.y);
     }
-    XSetWindowAttributes cover{};
-    cover.override_redirect = True;
-    cover.background_pixel = 0xFF00FF;
-    const Window curtain = XCreateWindow(display, root, left, top, static_cast<unsigned>(right - left + 1),
-                                         static_cast<unsigned>(bottom - top + 1), 0, CopyFromParent, InputOutput,
-                                         CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
-    XMapRaised(display, curtain);
-    XSync(display, False);
-    usleep(50000);
-    XDestroyWindow(display, curtain);
+    XSetWindowBackground(display, root, 0xFF00FF);
+    XClearArea(display, root, left, top, static_cast<unsigned>(right - left + 1),
+               static_cast<unsigned>(bottom - top + 1), False);
+    XSetWindowBackgroundPixmap(display, root, None);
     XSync(display, False);
     // What the screen shows before the start, once it has settled.
     bool settled = false;

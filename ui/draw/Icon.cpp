@@ -1,22 +1,18 @@
 #include "ui/draw/Icon.h"
 
-#include <QFile>
+#include "ui/draw/IconImages.h"
+#include "ui/draw/IconReadAhead.h"
+
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
-#include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
-
-namespace {
-
-constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-
-} // namespace
 
 QIcon& Icon::Native() const
 {
@@ -40,19 +36,12 @@ Icon LoadIcon(const std::string& name)
         result.icon_ = found->second;
         return result;
     }
+    std::optional<std::vector<QImage>> images = TakeReadAheadImages(name);
+    if (!images)
+        images = ReadIconImages(name);
     auto icon = std::make_shared<QIcon>();
-    for (int size : kIconSizes) {
-        const QString path = QStringLiteral(":/ICON/%1_%2.png").arg(QString::fromStdString(name)).arg(size);
-        if (!QFile::exists(path))
-            continue;
-        // Read as PNG and nothing else: a reader left to detect the format
-        // loads every image format plugin to ask each whether it reads PNG.
-        QImageReader reader(path, "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon->addPixmap(QPixmap::fromImage(image));
-    }
+    for (const QImage& image : *images)
+        icon->addPixmap(QPixmap::fromImage(image));
     if (!icon->isNull()) {
         loaded.emplace(name, icon);
         result.icon_ = std::move(icon);

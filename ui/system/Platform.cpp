@@ -2,6 +2,7 @@
 
 #include "ui/access/Accessibility.h"
 #include "ui/system/ProgramInfo.h"
+#include "ui/window/ProgramStyle.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -91,6 +92,7 @@ Platform::Platform(int& argc, char** argv, const ProgramInfo& program)
     for (const QString& message : messages)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     InstallAccessibility();
+    InstallProgramStyle();
 
     static const bool registered = std::atexit(&RunLostHandler) == 0;
     (void)registered;
