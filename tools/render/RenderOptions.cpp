@@ -199,8 +199,10 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& arguments)
         if (options.output.empty())
             return {std::nullopt, {}, "--output: the file name is empty"};
     }
-    if (options.writePicture) {
-        const std::string suffix = QFileInfo(QString::fromStdString(options.output)).suffix().toLower().toStdString();
+    // A PNG is written by the program's own writer; asking the toolkit for
+    // its formats would load every image plugin only to find PNG among them.
+    const std::string suffix = QFileInfo(QString::fromStdString(options.output)).suffix().toLower().toStdString();
+    if (options.writePicture && suffix != "png") {
         const std::vector<std::string> formats = WritablePictureFormats();
         if (std::find(formats.begin(), formats.end(), suffix) == formats.end())
             return {std::nullopt, {},

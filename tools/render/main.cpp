@@ -11,6 +11,7 @@
 #include "ui/resource/Translation.h"
 #include "ui/system/SystemClock.h"
 #include "ui/system/SystemInfo.h"
+#include "ui/window/ProgramStyle.h"
 #include "ui/window/WindowCapture.h"
 
 #include <QApplication>
@@ -118,6 +119,9 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
     QApplication application(argc, argv);
+    // The window's menu bar is made as the program makes it, without the
+    // image plugins that the toolkit's style would load for its icon.
+    ui::InstallProgramStyle();
     ui::InstallTranslations();
     resources::InstallResources();
 
