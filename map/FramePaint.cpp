@@ -399,10 +399,10 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
     // A paint of some rows draws those of the map area, in device rows.
     std::optional<ui::Rect> band;
     if (inputs.PaintArea) {
-        const double ratio = window.SelectedBitmap().DevicePixelRatio();
-        const int top = std::max(0, static_cast<int>(std::floor(inputs.PaintArea->top * ratio)));
-        const int bottom = std::min(static_cast<int>(std::ceil(std::min(inputs.PaintArea->bottom, mapHeight) * ratio)),
-                                    window.SelectedBitmap().Height());
+        const ui::DeviceRows rows = ui::DeviceRowsCovering(
+            inputs.PaintArea->top, std::min(inputs.PaintArea->bottom, mapHeight), window.SelectedBitmap().DevicePixelRatio());
+        const int top = std::max(0, rows.top);
+        const int bottom = std::min(rows.bottom, window.SelectedBitmap().Height());
         if (bottom <= top || inputs.PaintArea->IsEmpty())
             return outcome;
         band = ui::Rect{0, top, 0, bottom};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace ui {
@@ -51,6 +52,18 @@ inline Rect Intersect(const Rect& a, const Rect& b)
 }
 
 inline bool Intersects(const Rect& a, const Rect& b) { return !Intersect(a, b).IsEmpty(); }
+
+// The device rows that logical rows top to bottom cover at a pixel ratio:
+// from the row holding the top edge to the row past the bottom edge, so that
+// a band of logical rows drawn alone reaches every device row it touches.
+struct DeviceRows {
+    int top = 0;
+    int bottom = 0;
+};
+inline DeviceRows DeviceRowsCovering(int top, int bottom, double ratio)
+{
+    return DeviceRows{static_cast<int>(std::floor(top * ratio)), static_cast<int>(std::ceil(bottom * ratio))};
+}
 
 } // namespace ui
 

@@ -26,7 +26,6 @@ namespace ui {
 namespace {
 
 bool g_offScreen = false;
-bool g_inBands = false;
 
 std::unordered_set<const NativeWindow*>& LiveWindows()
 {
@@ -60,7 +59,7 @@ NativeWindow::NativeWindow(TWindow& owner, const WindowClass& windowClass, Nativ
         // An off-screen window is never painted by Qt either: its picture is
         // its retained images, and Qt's own copy of them would only take memory.
         if (g_offScreen) {
-            inBands_ = g_inBands;
+            inBands_ = DrawsNewWindowsInBands();
             frame_->setAttribute(Qt::WA_DontShowOnScreen);
             frame_->setUpdatesEnabled(false);
         }
@@ -87,7 +86,6 @@ NativeWindow::~NativeWindow()
 
 void NativeWindow::SetOffScreen(bool offScreen) { g_offScreen = offScreen; }
 
-void NativeWindow::SetDrawnInBands(bool inBands) { g_inBands = inBands; }
 
 bool NativeWindow::IsLive(const NativeWindow* window)
 {
@@ -196,46 +194,11 @@ void NativeWindow::EraseImage()
 {
     if (image_.IsNull())
         return;
-    if (!paintBand_) {
+    if (paintBand_)
+        EraseBand();
+    else
         FillImage(image_.Image(), ToQColor(class_.Background));
-        return;
-    }
-    // A band's paint erases the device rows that its logical rows cover.
-    QImage& pixels = image_.Image();
-    const double ratio = image_.DevicePixelRatio();
-    const int top = static_cast<int>(std::floor(paintBand_->top * ratio));
-    const int bottom = std::min(pixels.height(), static_cast<int>(std::ceil(paintBand_->bottom * ratio)));
-    const QRgb background = ToQColor(class_.Background).rgb();
-    for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-        std::fill(row, row + pixels.width(), background);
-    }
 }
-
-void NativeWindow::PaintBand(int top, int bottom)
-{
-    const Bitmap& image = Image();
-    if (image.IsNull() || !inBands_)
-        return;
-    top = std::clamp(top, 0, image.Height());
-    bottom = std::clamp(bottom, top, image.Height());
-    if (top == bottom)
-        return;
-    const double ratio = image.DevicePixelRatio();
-    const int first = static_cast<int>(std::floor(top / ratio));
-    const int end = static_cast<int>(std::ceil(bottom / ratio));
-    paintPending_ = false;
-    paintErases_ = true;
-    paintBand_ = Rect{0, first, width(), end};
-    QPointer<NativeWindow> self(this);
-    Send(WM_PAINT, 0, 0);
-    if (!self)
-        return;
-    paintBand_.reset();
-    paintErases_ = false;
-}
-
-Rect NativeWindow::PaintArea() const { return paintBand_.value_or(Rect{0, 0, width(), height()}); }
 
 void NativeWindow::Invalidate(bool erase)
 {

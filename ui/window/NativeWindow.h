@@ -145,6 +145,10 @@ private:
     // Sends WM_PAINT to the owner; the area of the widget it changed, the
     // whole widget when it did not say. Null when the widget went meanwhile.
     std::optional<QRegion> RunPaint();
+    // Whether a top-level window made now off the screen is drawn in bands,
+    // and the erasing of the band now painted.
+    static bool DrawsNewWindowsInBands();
+    void EraseBand();
     // The backing store the window may draw into: a top-level window in a
     // plain frame that is shown, with a store of the frame's size. Null
     // otherwise.

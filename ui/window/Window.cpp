@@ -224,9 +224,9 @@ void TWindow::WMPaint(TMessage&)
     Rect paintRect = HWindow->PaintArea();
     Selection clip;
     if (paintRect != GetClientRect()) {
-        const double ratio = dc.SelectedBitmap().DevicePixelRatio();
-        const Rect device{0, static_cast<int>(std::floor(paintRect.top * ratio)), dc.SelectedBitmap().Width(),
-                          static_cast<int>(std::ceil(paintRect.bottom * ratio))};
+        const DeviceRows rows =
+            DeviceRowsCovering(paintRect.top, paintRect.bottom, dc.SelectedBitmap().DevicePixelRatio());
+        const Rect device{0, rows.top, dc.SelectedBitmap().Width(), rows.bottom};
         clip = dc.ClipTo(std::span(&device, 1));
     }
     Paint(dc, HWindow->PaintErases(), paintRect);
