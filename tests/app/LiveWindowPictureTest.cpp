@@ -10,6 +10,7 @@
 #include "ui/window/NativeWindow.h"
 #include "ui/window/WindowCapture.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -77,6 +79,23 @@ QImage ShownClientArea(const app::TMapWindow& window)
         ->grabWindow(native.Frame()->winId(), origin.x(), origin.y(), native.width(), native.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window's client area in its frame's backing store, in device pixels:
+// what the screen is sent at any pixel ratio. (A grab of the screen of the
+// test's platform is exact only at a ratio of 1.)
+QImage StoredClientArea(const app::TMapWindow& window)
+{
+    ui::NativeWindow& native = *window.HWindow;
+    QBackingStore* store = native.Frame()->backingStore();
+    if (!store || !store->paintDevice() || store->paintDevice()->devType() != QInternal::Image)
+        return {};
+    const auto& buffer = *static_cast<const QImage*>(store->paintDevice());
+    const double ratio = buffer.devicePixelRatio();
+    const QPointF origin = QPointF(native.mapTo(native.Frame(), QPoint(0, 0))) * ratio;
+    const QRect area(origin.toPoint(), QSize(static_cast<int>(std::ceil(native.width() * ratio - 1e-9)),
+                                            static_cast<int>(std::ceil(native.height() * ratio - 1e-9))));
+    return buffer.copy(area).convertToFormat(QImage::Format_RGB32);
 }
 
 // The areas Qt paints, and so sends to the screen, of one widget.
@@ -169,6 +188,38 @@ TEST_P(LiveWindowPictureTest, AfterTicksAcrossAMinuteTheScreenShowsWhatARenderOf
                                     << " of " << moment.hour << ":" << moment.minute << ":" << moment.second;
     }
 }
+
+// Run again at scales whose pixel ratio is not whole, where the window keeps
+// an image of its own instead of drawing into the store: the first picture
+// still reaches the screen, and it is a render's.
+using LiveWindowAtAnyScaleTest = LiveWindowPictureTest;
+
+TEST_P(LiveWindowAtAnyScaleTest, TheFirstPictureOnTheScreenIsWhatARenderDraws)
+{
+    const QSize size = GetParam().size;
+    const auto live = MakeWindowOfClientSize(size.width(), size.height());
+    const QImage shown = StoredClientArea(*live);
+
+    ui::DrawWindowsOffScreen();
+    const auto render = MakeWindowOfClientSize(size.width(), size.height());
+    ui::NativeWindow::SetOffScreen(false);
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("render.png").toStdString();
+    ASSERT_EQ(ui::SaveClientArea(*render, path), "");
+    const QImage drawn = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+
+    // The map's whole device rows. (The clocks are child windows, which Qt
+    // places on the store's device pixels by rounding of its own.)
+    const double ratio = live->HWindow->devicePixelRatioF();
+    const QRect map(0, 0, std::min(shown.width(), drawn.width()),
+                    static_cast<int>((size.height() - live->ClockStripHeight()) * ratio));
+    ASSERT_GT(map.width(), 0);
+    ASSERT_LE(map.height(), std::min(shown.height(), drawn.height()));
+    EXPECT_TRUE(shown.copy(map) == drawn.copy(map)) << "at a pixel ratio of " << ratio;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LiveWindowAtAnyScaleTest, ::testing::Values(PictureCase{QSize(977, 613), true}),
+                         [](const auto&) { return std::string("977x613Cities"); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LiveWindowPictureTest,
                          ::testing::Values(PictureCase{QSize(1280, 800)}, PictureCase{QSize(3840, 2160)},

@@ -149,9 +149,13 @@ private:
     // and the erasing of the band now painted.
     static bool DrawsNewWindowsInBands();
     void EraseBand();
-    // The backing store the window may draw into: a top-level window in a
-    // plain frame that is shown, with a store of the frame's size. Null
-    // otherwise.
+    // Whether the window draws into its frame's backing store once shown: a
+    // top-level window in a plain frame at a whole pixel ratio. At any other
+    // ratio the store's device pixels do not meet the window's logical ones
+    // on whole pixels, and the window keeps an image of its own.
+    bool DrawsIntoStore() const;
+    // The backing store the window may draw into: such a window, shown, with
+    // a store of the frame's size. Null otherwise.
     QBackingStore* ScreenStore() const;
     // Between the store's beginPaint and endPaint: makes the retained image
     // the window's part of the store's image, carrying over what the

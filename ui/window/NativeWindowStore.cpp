@@ -28,12 +28,15 @@ QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.
 
 } // namespace
 
+bool NativeWindow::DrawsIntoStore() const
+{
+    const double ratio = devicePixelRatioF();
+    return plainFrame_ && ratio == std::floor(ratio);
+}
+
 QBackingStore* NativeWindow::ScreenStore() const
 {
-    if (!plainFrame_ || !frame_->isVisible() || !isVisible())
-        return nullptr;
-    const double ratio = devicePixelRatioF();
-    if (ratio != std::floor(ratio))
+    if (!DrawsIntoStore() || !frame_->isVisible() || !isVisible())
         return nullptr;
     QBackingStore* store = backingStore();
     if (!store || store->size().isEmpty() || store->size() != frame_->size())
@@ -143,7 +146,7 @@ void NativeWindow::PaintNow(bool waitForScreen)
             return;
         }
         store->endPaint();
-    } else if (waitForScreen && plainFrame_ && frame_->isVisible() && !onScreen_) {
+    } else if (waitForScreen && DrawsIntoStore() && frame_->isVisible() && !onScreen_) {
         // Qt paints a window that was just shown once its store has the
         // window's size; the paint runs then, into the store.
         waitsForScreen_ = true;
@@ -267,7 +270,7 @@ bool NativeWindow::HoldsChildPaint()
     // The window waits for its first paint on the screen, or will as soon as
     // its own scheduled paint comes.
     if (!top || !top->frame_->isVisible() ||
-        !(top->waitsForScreen_ || (top->paintPending_ && top->plainFrame_ && !top->onScreen_ && !top->ScreenStore())))
+        !(top->waitsForScreen_ || (top->paintPending_ && top->DrawsIntoStore() && !top->onScreen_ && !top->ScreenStore())))
         return false;
     top->heldChildren_.emplace_back(this);
     return true;
