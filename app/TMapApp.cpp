@@ -39,6 +39,7 @@ void TMapApp::InitMainWindow()
 {
     ui::SetApplicationIcon(resources::kIconName);
     auto* window = new TMapWindow(Name);
+    window->DrawBaseMapAhead = nCmdShow == ui::SW_SHOWNORMAL;
     MainWindow = window;
     // When the display goes without a close (the X server ends at logout),
     // the settings are still saved.

@@ -4,6 +4,7 @@
 #include "app/ProgramGlobals.h"
 #include "app/TGrayWindow.h"
 #include "dialogs/TBaseDialog.h"
+#include "map/BaseMapAhead.h"
 #include "map/MapDescription.h"
 #include "map/MapUnits.h"
 #include "map/MapView.h"
@@ -196,6 +197,8 @@ void TMapWindow::WMCreate(ui::TMessage&)
     ApplyFrameAndMenu();
     if (FirstStart)
         PlaceFirstWindow();
+    if (DrawBaseMapAhead)
+        MapCache.Ahead = std::make_shared<map::BaseMapAhead>(FrameInputs(), CreateCompatibleSurface());
 }
 
 void TMapWindow::ApplyFrameAndMenu()
@@ -253,14 +256,12 @@ void TMapWindow::LayoutClocks() { WithClockStrip(&worldtime::LayoutClocks); }
 
 void TMapWindow::InvalidateBaseMap() { MapCache.BaseMapValid = false; }
 
-void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect& paintRect)
+map::FramePaintInputs TMapWindow::FrameInputs()
 {
     RefreshClockView();
     ClientRect = GetClientRect();
     map::FramePaintInputs inputs;
     inputs.ClientSize = ui::Size{ClientRect.Width(), ClientRect.Height()};
-    if (paintRect != ClientRect)
-        inputs.PaintArea = paintRect;
     inputs.ClockStripHeight = ClockStripHeight();
     inputs.Look = Look;
     if (Look.ShowCities && !Look.NoFeatures) {
@@ -278,6 +279,14 @@ void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect& paintRect)
     inputs.FollowsSystem = ZoneFollowsSystem;
     inputs.Intl = &Intl;
     inputs.LowMemoryKB = LowMemoryKB;
+    return inputs;
+}
+
+void TMapWindow::Paint(ui::DrawingSurface& dc, bool, ui::Rect& paintRect)
+{
+    map::FramePaintInputs inputs = FrameInputs();
+    if (paintRect != ClientRect)
+        inputs.PaintArea = paintRect;
     // The start's first paint comes as the window first appears, before the
     // pointer could have been seen over it: a wait cursor then would only
     // put the reading of the cursor theme ahead of the first picture.
@@ -441,6 +450,7 @@ void TMapWindow::PrepareExit()
     Geo = map::GeoData{};
     SunRes.reset();
     CityRes.reset();
+    MapCache.Ahead.reset();
     MapCache.BaseBitmap = ui::Bitmap{};
     exitRunning_ = false;
 }

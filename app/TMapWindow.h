@@ -74,6 +74,9 @@ public:
     void CMAbout(ui::TMessage& msg);
 
     void ApplyFrameAndMenu();
+    // What a paint of the map draws from, as the window stands now; the
+    // paint adds what concerns itself alone.
+    map::FramePaintInputs FrameInputs();
     void PrepareFirstStart();
     void PlaceFirstWindow();
     static double MapProportion();
@@ -140,6 +143,10 @@ public:
 
     // The clock windows' view of this window's state, as it stands now.
     void RefreshClockView();
+
+    // Set before the window is made when it is shown at the size it is made
+    // with: its first base map is then drawn while it is being shown.
+    bool DrawBaseMapAhead = false;
 
     // The map area as assistive technology sees it: named "World map" and
     // described, at every repaint, by what the frame shows.

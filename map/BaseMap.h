@@ -21,6 +21,7 @@ struct BaseMapInputs {
     std::int16_t NumColors = 256;
     GeoData Geo;
     MapView View;
+    friend bool operator==(const BaseMapInputs&, const BaseMapInputs&) = default;
 };
 
 // Draws everything on the map that does not change with the time of day:

@@ -1,6 +1,7 @@
 #include "map/FramePaint.h"
 
 #include "map/BaseMap.h"
+#include "map/BaseMapAhead.h"
 #include "map/FrameBaseMap.h"
 #include "map/CityMarksPaint.h"
 #include "map/Dateline.h"
@@ -425,7 +426,8 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
         cache.BaseMapValid = false;
         if (inputs.ShowWaitCursor)
             waitCursor = inputs.ShowWaitCursor();
-        if (!RebuildBaseMap(inputs, cache, window, *base, mapWidth, mapHeight)) {
+        if (!TakeBaseMapDrawnAhead(inputs, cache, window, *base) &&
+            !RebuildBaseMap(inputs, cache, window, *base, mapWidth, mapHeight)) {
             outcome.failed = true;
             return outcome;
         }

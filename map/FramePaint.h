@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,8 @@ class SystemClock;
 }
 
 namespace map {
+
+class BaseMapAhead;
 
 // Everything one frame of the map is drawn from. The main window owns these
 // values and hands them over, unchanged, for one paint.
@@ -85,6 +88,8 @@ struct FramePaintInputs {
 struct FramePaintCache {
     ui::Bitmap BaseBitmap;
     bool BaseMapValid = false;
+    // A base map being drawn ahead of the first paint, which takes it.
+    std::shared_ptr<BaseMapAhead> Ahead;
     double SunLongitude = 0.0;
     double SunDeclination = 0.0;
     FrameMemo LastFrame;

@@ -19,6 +19,8 @@ struct GeoData {
     ui::ResourceHandle LakeRes;     // lakes, filled polygons
     ui::ResourceHandle BordersRes;  // national borders, polylines
     ui::ResourceHandle DatelineRes; // the date line, polylines
+    // The same resources, not merely equal bytes.
+    friend bool operator==(const GeoData&, const GeoData&) = default;
 };
 
 GeoData LoadGeoData();

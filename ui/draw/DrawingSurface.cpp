@@ -25,6 +25,15 @@ std::unique_ptr<DrawingSurface> DrawingSurface::CreateCompatibleSurface() const
     return surface;
 }
 
+std::unique_ptr<DrawingSurface> DrawingSurface::CreateMemorySurface(double pixelRatio)
+{
+    auto surface = std::make_unique<DrawingSurface>(Bitmap{});
+    surface->state_->compatibleRatio = pixelRatio;
+    return surface;
+}
+
+double DrawingSurface::CompatiblePixelRatio() const { return state_->compatibleRatio; }
+
 Bitmap DrawingSurface::CreateCompatibleBitmap(int width, int height) const
 {
     return Bitmap::Create(width, height, state_->compatibleRatio);

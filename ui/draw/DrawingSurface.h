@@ -67,6 +67,11 @@ public:
     explicit DrawingSurface(Bitmap target);
     // A memory surface compatible with this one: no bitmap until one is selected.
     std::unique_ptr<DrawingSurface> CreateCompatibleSurface() const;
+    // A memory surface compatible with a device of that pixel ratio, for
+    // bitmaps made ahead of the device's first picture.
+    static std::unique_ptr<DrawingSurface> CreateMemorySurface(double pixelRatio);
+    // The pixel ratio of the bitmaps this surface makes.
+    double CompatiblePixelRatio() const;
     // A bitmap of width × height logical pixels, compatible with this surface's
     // device (same pixel ratio); null when it cannot be had.
     Bitmap CreateCompatibleBitmap(int width, int height) const;

@@ -411,6 +411,11 @@ std::unique_ptr<DrawingSurface> TWindow::GetDC()
     return std::make_unique<DrawingSurface>(HWindow->Image());
 }
 
+std::unique_ptr<DrawingSurface> TWindow::CreateCompatibleSurface() const
+{
+    return DrawingSurface::CreateMemorySurface(HWindow ? HWindow->devicePixelRatioF() : 1.0);
+}
+
 void TWindow::SetFocus()
 {
     if (HWindow)

@@ -169,6 +169,9 @@ public:
     // A surface over the retained image; what is drawn shows once control
     // returns to the event loop.
     std::unique_ptr<DrawingSurface> GetDC();
+    // A memory surface whose bitmaps suit the window's screen, made without
+    // the window's retained image: for pictures drawn ahead of its first paint.
+    std::unique_ptr<DrawingSurface> CreateCompatibleSurface() const;
     void SetFocus();
 
     // Gives a top-level window a freshly built menu bar from the template of
