@@ -198,7 +198,12 @@ void TMapWindow::WMCreate(ui::TMessage&)
     if (FirstStart)
         PlaceFirstWindow();
     if (DrawBaseMapAhead)
-        MapCache.Ahead = std::make_shared<map::BaseMapAhead>(FrameInputs(), CreateCompatibleSurface());
+        StartBaseMapAhead();
+}
+
+void TMapWindow::StartBaseMapAhead()
+{
+    MapCache.Ahead = std::make_shared<map::BaseMapAhead>(FrameInputs(), CreateCompatibleSurface());
 }
 
 void TMapWindow::ApplyFrameAndMenu()

@@ -147,6 +147,10 @@ public:
     // Set before the window is made when it is shown at the size it is made
     // with: its first base map is then drawn while it is being shown.
     bool DrawBaseMapAhead = false;
+    // Starts drawing the base map for the client area as it stands, on the
+    // painters' threads; the next paint that rebuilds the base map takes it
+    // when it still suits.
+    void StartBaseMapAhead();
 
     // The map area as assistive technology sees it: named "World map" and
     // described, at every repaint, by what the frame shows.

@@ -152,6 +152,8 @@ int main(int argc, char** argv)
     }
     window->ShowWindow(ui::SW_SHOWNORMAL);
     SizeClientArea(*window, options.width, options.height);
+    // The base map is drawn beside the rest of the set-up and the writer's start.
+    window->StartBaseMapAhead();
     SettleEvents();
 
     const std::string error = options.writePicture ? ui::SaveClientArea(*window, options.output) : std::string();
