@@ -15,7 +15,9 @@
 #   4. the time from exec to the first painted map at 1280x800 and 3840x2160:
 #      bench/first-paint/FirstPaintProbe.cpp (orlavex-first-paint, built where
 #      the X client library is) reads a few pixels of the map area from just
-#      before the start until they keep their colour; medians of interleaved runs.
+#      before the start until they keep their colour; medians of interleaved runs,
+#      and beside them the toolkit alone showing a window of the same size
+#      (bench/first-paint/BareWindow.cpp, orlavex-bare-window).
 #
 # Usage: bench/measure.sh [--runs N] [--tick-minutes M] [--display :N] [--zone Z] [--skip-live | --live-only]
 #                         [BUILD_DIR ...]
@@ -257,23 +259,35 @@ if [ -z "$probe" ]; then
   echo "no build has bench/orlavex-first-paint (it needs the X client library): no start-up figures"
   exit 0
 fi
+# The toolkit alone showing a window of the same size takes its turn too: the
+# yardstick of what this machine allows in this run.
+bare=
+for build in "${builds[@]}"; do
+  [ -x "$build/bench/orlavex-bare-window" ] && { bare=$build/bench/orlavex-bare-window; break; }
+done
 echo "## exec to the first painted map, twelve clocks (median of $runs runs, $probe)"
 printf '%-40s %-10s %10s\n' build window first_paint_ms
 for size in 1280x800 3840x2160; do
   width=${size%x*} height=${size#*x}
   for i in "${!builds[@]}"; do : >"$work/first-$i-$size"; done
+  : >"$work/first-bare-$size"
+  # Three spots across the map, a third of the way down.
+  spots=("$((width / 4)),$((height / 3))" "$((width / 2)),$((height / 3))" "$((width * 3 / 4)),$((height / 3))")
   for _ in $(seq "$runs"); do
     for i in "${!builds[@]}"; do
       build=${builds[$i]}
       config=$(mktemp -d -p "$work")
       settings "$config" 0 "$width" "$height"
-      # Three spots across the map, a third of the way down.
-      env $(own_session) XDG_CONFIG_HOME="$config" "$probe" --settle 2500 "$((width / 4)),$((height / 3))" \
-        "$((width / 2)),$((height / 3))" "$((width * 3 / 4)),$((height / 3))" -- "$build/app/orlavex" \
+      env $(own_session) XDG_CONFIG_HOME="$config" "$probe" --settle 2500 "${spots[@]}" -- "$build/app/orlavex" \
         >>"$work/first-$i-$size" 2>/dev/null || true
     done
+    if [ -n "$bare" ]; then
+      env $(own_session) "$probe" --settle 2500 "${spots[@]}" -- "$bare" "$width" "$height" \
+        >>"$work/first-bare-$size" 2>/dev/null || true
+    fi
   done
   for i in "${!builds[@]}"; do
     printf '%-40s %-10s %10s\n' "${builds[$i]}" "$size" "$(median <"$work/first-$i-$size")"
   done
+  [ -n "$bare" ] && printf '%-40s %-10s %10s\n' "toolkit alone ($bare)" "$size" "$(median <"$work/first-bare-$size")"
 done
