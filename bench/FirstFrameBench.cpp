@@ -1,0 +1,74 @@
+// A window's first frame, from the moment its client area is known: the
+// main thread first spends show_ms on showing the window (a busy wait stands
+// for it here), then paints. Without the base map drawn ahead (ahead 0) the
+// paint draws it itself; with it (ahead 1) the painters draw it meanwhile and
+// the paint takes it, so the show and the drawing overlap. With show_ms 0
+// the figures give what taking a drawn-ahead base map adds to a paint that
+// has nothing to overlap it with.
+#include "GreenwichFrameInputs.h"
+
+#include "map/BaseMapAhead.h"
+#include "map/FramePaint.h"
+#include "ui/draw/Bitmap.h"
+#include "ui/draw/DrawingSurface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <utility>
+
+namespace {
+
+void BusyFor(std::chrono::microseconds length)
+{
+    const auto until = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < until)
+        benchmark::ClobberMemory();
+}
+
+void FirstFrame(benchmark::State& state)
+{
+    const ui::Size size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const bool ahead = state.range(2) != 0;
+    const std::chrono::microseconds show{state.range(3) * 1000};
+    const ui::FixedClock clock{2026, 6, 21, 12, 30, 0};
+    const worldtime::IntlSettings intl;
+    map::FramePaintInputs inputs = GreenwichFrameInputs(size, clock, intl);
+    if (!inputs.Geo.MapRes) {
+        state.SkipWithError("the geodata resources are not compiled in");
+        return;
+    }
+    inputs.ClockStripHeight = 42;
+    inputs.Look.ShowGrid = true;
+    inputs.Look.ShowBorders = true;
+    inputs.Look.ShowDateline = true;
+    inputs.FreeMemoryBytes = nullptr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui::DrawingSurface window(ui::Bitmap::Create(size.cx, size.cy));
+        map::FramePaintCache cache;
+        state.ResumeTiming();
+        if (ahead)
+            cache.Ahead = std::make_shared<map::BaseMapAhead>(inputs, window.CreateCompatibleSurface());
+        BusyFor(show);
+        if (!map::PaintFrame(inputs, cache, window).painted) {
+            state.SkipWithError("the frame was not painted");
+            return;
+        }
+        benchmark::DoNotOptimize(window.SelectedBitmap().PixelAt(size.cx / 2, size.cy / 2));
+    }
+}
+
+void Choices(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"width", "height", "ahead", "show_ms"});
+    for (const auto& [width, height] : {std::pair{1280, 800}, {3840, 2160}})
+        for (const long show : {0L, 5L})
+            for (const long ahead : {0L, 1L})
+                benchmark->Args({width, height, ahead, show});
+}
+
+} // namespace
+
+BENCHMARK(FirstFrame)->Apply(Choices)->Unit(benchmark::kMillisecond)->UseRealTime();
