@@ -1,8 +1,8 @@
 // Measures how long a program takes from its start to its first painted
 // picture, from outside and for any build: it reads a few pixels of the X
-// screen over and over from just before the program is started until a
-// settling time has passed, and reports when the last of them took the
-// colour it then kept. A spot that never changed from what the screen showed
+// screen over and over, all of them in one request, from just before the
+// program is started until a settling time has passed, and reports when the
+// last of them took the colour it then kept. A spot that never changed from what the screen showed
 // before the start (a colour no map has, put there by the probe) counts as
 // not painted.
 //
@@ -36,14 +36,26 @@ struct Spot {
     double lastChangeMs = 0;
 };
 
-unsigned long PixelAt(Display* display, Window root, int x, int y)
+// The rectangle around all the spots.
+struct Area {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Reads every spot's pixel from one picture of the area around them, taken
+// in one request: a picture that lands between the reads of two spots would
+// otherwise be seen at the later one only when the X server next answers,
+// which right after a window's first picture can be several milliseconds.
+void ReadSpots(Display* display, Window root, const Area& area, std::vector<Spot>& spots,
+               std::vector<unsigned long>& pixels)
 {
-    XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    pixels.assign(spots.size(), 0);
+    XImage* image = XGetImage(display, root, area.left, area.top, static_cast<unsigned>(area.right - area.left + 1),
+                              static_cast<unsigned>(area.bottom - area.top + 1), AllPlanes, ZPixmap);
     if (!image)
-        return 0;
-    const unsigned long pixel = XGetPixel(image, 0, 0);
+        return;
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        pixels[i] = XGetPixel(image, spots[i].x - area.left, spots[i].y - area.top);
     XDestroyImage(image);
-    return pixel;
 }
 
 int Usage()
@@ -83,26 +95,27 @@ int main(int argc, char** argv)
     // shows it there, and keeps it once its background is none, so that no
     // picture left by a program ended before, nor a root of a colour that
     // the map also has at a spot, is taken for this one's.
-    int left = spots[0].x, top = spots[0].y, right = left, bottom = top;
+    Area area{spots[0].x, spots[0].y, spots[0].x, spots[0].y};
     for (const Spot& spot : spots) {
-        left = std::min(left, spot.x);
-        top = std::min(top, spot.y);
-        right = std::max(right, spot.x);
-        bottom = std::max(bottom, spot.y);
+        area.left = std::min(area.left, spot.x);
+        area.top = std::min(area.top, spot.y);
+        area.right = std::max(area.right, spot.x);
+        area.bottom = std::max(area.bottom, spot.y);
     }
     XSetWindowBackground(display, root, 0xFF00FF);
-    XClearArea(display, root, left, top, static_cast<unsigned>(right - left + 1),
-               static_cast<unsigned>(bottom - top + 1), False);
+    XClearArea(display, root, area.left, area.top, static_cast<unsigned>(area.right - area.left + 1),
+               static_cast<unsigned>(area.bottom - area.top + 1), False);
     XSetWindowBackgroundPixmap(display, root, None);
     XSync(display, False);
     // What the screen shows before the start, once it has settled.
+    std::vector<unsigned long> pixels;
     bool settled = false;
     for (int round = 0; round < 50 && !settled; ++round) {
         settled = round > 0;
-        for (Spot& spot : spots) {
-            const unsigned long pixel = PixelAt(display, root, spot.x, spot.y);
-            settled = settled && pixel == spot.before;
-            spot.before = spot.last = pixel;
+        ReadSpots(display, root, area, spots, pixels);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            settled = settled && pixels[i] == spots[i].before;
+            spots[i].before = spots[i].last = pixels[i];
         }
         if (!settled)
             usleep(50000);
@@ -120,11 +133,11 @@ int main(int argc, char** argv)
     double elapsedMs = 0;
     while (elapsedMs < settleMs) {
         elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        for (Spot& spot : spots) {
-            const unsigned long pixel = PixelAt(display, root, spot.x, spot.y);
-            if (pixel != spot.last) {
-                spot.last = pixel;
-                spot.lastChangeMs = elapsedMs;
+        ReadSpots(display, root, area, spots, pixels);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            if (pixels[i] != spots[i].last) {
+                spots[i].last = pixels[i];
+                spots[i].lastChangeMs = elapsedMs;
             }
         }
     }
