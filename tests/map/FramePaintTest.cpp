@@ -95,6 +95,15 @@ protected:
 
     int MapHeight() const { return kHeight - inputs_.ClockStripHeight; }
 
+    // The client area, clock strip and city marks of a case of the tables below.
+    void UseCase(int width, int height, int stripHeight, bool cities)
+    {
+        inputs_.ClientSize = ui::Size{width, height};
+        inputs_.ClockStripHeight = stripHeight;
+        inputs_.Look.ShowCities = cities;
+        inputs_.Cities = cities ? kCitiesAtTheEdges : std::vector<map::CityPlace>{};
+    }
+
     // The pixel column of the frame at a map x, through the map transform.
     int FrameColumn(double mapX) const
     {
@@ -522,12 +531,9 @@ TEST_F(FramePaintTest, DrawingTurnedGivesThePixelsOfTurningAfterwards)
         {"pixel ratio 1.5, night", 801, 501, 1.5, 6, 21, 21, 13, 0, false, true},
     };
     for (const Case& c : cases) {
-        inputs_.ClientSize = ui::Size{c.width, c.height};
-        inputs_.ClockStripHeight = c.stripHeight;
+        UseCase(c.width, c.height, c.stripHeight, c.cities);
         inputs_.Look.CityBackground = c.cityBackground;
         inputs_.Geo.DatelineRes = c.edgeStrokes ? withEdges : inner;
-        inputs_.Look.ShowCities = c.cities;
-        inputs_.Cities = c.cities ? kCitiesAtTheEdges : std::vector<map::CityPlace>{};
         clock_ = ui::FixedClock(1993, c.month, c.day, c.hour, c.minute, 0);
         ui::DrawingSurface turned(ui::Bitmap::Create(c.width, c.height, c.ratio));
         ui::DrawingSurface afterwards(ui::Bitmap::Create(c.width, c.height, c.ratio));
@@ -647,12 +653,9 @@ TEST_F(FramePaintTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole)
     };
     constexpr int kTickSeconds = 15;
     for (const Case& c : cases) {
-        inputs_.ClientSize = ui::Size{c.width, c.height};
-        inputs_.ClockStripHeight = c.stripHeight;
+        UseCase(c.width, c.height, c.stripHeight, c.cities);
         inputs_.Geo.DatelineRes = c.linesAtEdges ? edgeLines : middleLine;
         inputs_.Look.Twilight = c.twilight;
-        inputs_.Look.ShowCities = c.cities;
-        inputs_.Cities = c.cities ? kCitiesAtTheEdges : std::vector<map::CityPlace>{};
         ui::DrawingSurface window(ui::Bitmap::Create(c.width, c.height, c.ratio));
         map::FramePaintCache cache;
         int partial = 0;
@@ -713,14 +716,11 @@ TEST_F(FramePaintTest, AFrameDrawnInBandsOfRowsEqualsOneDrawnWhole)
          true},
     };
     for (const Case& c : cases) {
-        inputs_.ClientSize = ui::Size{c.width, c.height};
-        inputs_.ClockStripHeight = c.stripHeight;
+        UseCase(c.width, c.height, c.stripHeight, c.cities);
         inputs_.TurnAfterComposing = c.turnAfterComposing;
         if (c.linesAcrossTheSeam)
             inputs_.Geo.DatelineRes = edgeLines;
         inputs_.Look.Twilight = c.twilight;
-        inputs_.Look.ShowCities = c.cities;
-        inputs_.Cities = c.cities ? kCitiesAtTheEdges : std::vector<map::CityPlace>{};
         clock_ = ui::FixedClock(1993, c.month, c.day, c.hour, c.minute, 0);
 
         inputs_.PaintArea.reset();
