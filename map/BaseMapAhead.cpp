@@ -2,7 +2,6 @@
 
 #include "map/FrameBaseMap.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace map {
@@ -15,7 +14,7 @@ BaseMapAhead::Key BaseMapAhead::KeyOf(const FramePaintInputs& inputs, double pix
     key.base.Geo = inputs.Geo;
     key.base.View = inputs.View;
     key.clientSize = inputs.ClientSize;
-    key.mapHeight = inputs.ClientSize.cy - std::max(inputs.ClockStripHeight, 0);
+    key.mapHeight = MapHeightOf(inputs);
     key.pixelRatio = pixelRatio;
     return key;
 }

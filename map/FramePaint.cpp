@@ -383,7 +383,7 @@ FramePaintOutcome PaintFrame(const FramePaintInputs& inputs, FramePaintCache& ca
 {
     FramePaintOutcome outcome;
     const int mapWidth = inputs.ClientSize.cx;
-    const int mapHeight = inputs.ClientSize.cy - std::max(inputs.ClockStripHeight, 0);
+    const int mapHeight = MapHeightOf(inputs);
     if (mapWidth <= 0 || mapHeight <= 0)
         return outcome;
 

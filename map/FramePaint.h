@@ -15,6 +15,7 @@
 #include "ui/system/SystemInfo.h"
 #include "ui/window/Cursor.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,12 @@ struct FramePaintInputs {
     // The paint after it draws the whole frame.
     std::optional<ui::Rect> PaintArea;
 };
+
+// The height of the map area: the client area above the clock strip.
+inline int MapHeightOf(const FramePaintInputs& inputs)
+{
+    return inputs.ClientSize.cy - std::max(inputs.ClockStripHeight, 0);
+}
 
 // What outlives a paint, owned by the main window: the off-screen bitmap of
 // the base map, whether it is up to date, where the last frame put the sun,

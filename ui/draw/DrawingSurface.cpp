@@ -20,9 +20,7 @@ DrawingSurface::~DrawingSurface() = default;
 
 std::unique_ptr<DrawingSurface> DrawingSurface::CreateCompatibleSurface() const
 {
-    auto surface = std::make_unique<DrawingSurface>(Bitmap{});
-    surface->state_->compatibleRatio = state_->compatibleRatio;
-    return surface;
+    return CreateMemorySurface(state_->compatibleRatio);
 }
 
 std::unique_ptr<DrawingSurface> DrawingSurface::CreateMemorySurface(double pixelRatio)

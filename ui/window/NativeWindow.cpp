@@ -86,7 +86,6 @@ NativeWindow::~NativeWindow()
 
 void NativeWindow::SetOffScreen(bool offScreen) { g_offScreen = offScreen; }
 
-
 bool NativeWindow::IsLive(const NativeWindow* window)
 {
     return window && LiveWindows().contains(window);

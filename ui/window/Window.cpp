@@ -13,7 +13,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 namespace ui {
